@@ -1,0 +1,49 @@
+// Everything the main window owns for the whole run, as one plain struct passed by reference.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/cube.h"
+
+namespace vx {
+
+// Flags follow the stored 16-bit convention: -1 true, 0 false.
+using Flag = std::int16_t;
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
+
+struct MainState {
+    Cube CubeState = SolvedCube();
+    Cube Snapshot = SolvedCube();  // every turn reads this; equals CubeState whenever a turn begins
+    LetterTables PieceTables = ResetLetterTables();
+
+    std::string MoveRecord;  // executed tokens, newest first, back to back
+    int MoveCount = 0;       // counted turns, 0..32767 (saturates at the top)
+
+    Flag Solving = kFalse;
+    Flag TimerRunning = kFalse;
+    Flag Scrambling = kFalse;
+    Flag AbortRequested = kFalse;
+    Flag RunFlag = kTrue;
+
+    int AnimationSpeed = 100;  // milliseconds per picture and per post-turn wait
+    Flag AnimationEnabled = kTrue;
+    std::string HistoryVisible = "0";  // "-1" open, "0" closed
+
+    std::string StageText;  // solver caption parts
+    std::string StepText;
+
+    std::int32_t TimerBase = 0;         // stop-watch: start of the current run
+    std::int32_t TimerAccumulated = 0;  // stop-watch: seconds of earlier runs
+};
+
+// Resets the model part of the state: solved colours, snapshot and letter tables.
+// (Record, count and flags are untouched, as the reset button expects.)
+inline void ResetModel(MainState& st) {
+    st.CubeState = SolvedCube();
+    st.Snapshot = st.CubeState;
+    st.PieceTables = ResetLetterTables();
+}
+
+}  // namespace vx
