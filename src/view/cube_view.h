@@ -1,0 +1,51 @@
+// The fixed oblique drawing of the cube: geometry, grid, anchor points and the two primitives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "formula/main_state.h"
+#include "view/surface.h"
+
+namespace vx {
+
+// The corner where U, B and L meet; Sen1 coordinates are relative to it.
+inline constexpr int kViewOriginX = 5400;
+inline constexpr int kViewOriginY = 2200;
+
+// Client area of the main window in twips and pixels.
+inline constexpr int kClientWidthTwips = 13035;
+inline constexpr int kClientHeightTwips = 9285;
+inline constexpr int kClientWidthPixels = 869;
+inline constexpr int kClientHeightPixels = 619;
+
+// Fill points per face (indexed by Face) and cell 1..16, in twips; index 0 unused.
+using AnchorTable = std::array<std::array<std::int16_t, 17>, 6>;
+
+// The drawing of the cube on the main window's persistent surface.
+//   U is the top of the solid cube, F its left side, R its right side; L, B and D are
+//   drawn apart (left, right, below) as if seen through the cube. Every sticker is a
+//   region closed by black lines and is coloured by a flood fill from its anchor.
+struct CubeView {
+    CubeView(qreal devicePixelRatio = 1.0) : surface(kClientWidthPixels, kClientHeightPixels, devicePixelRatio) {}
+
+    DrawingSurface surface;
+    AnchorTable AnchorX{};
+    AnchorTable AnchorY{};
+
+    std::int16_t& AX(Face f, int cell) { return AnchorX[static_cast<std::size_t>(f)][static_cast<std::size_t>(cell)]; }
+    std::int16_t& AY(Face f, int cell) { return AnchorY[static_cast<std::size_t>(f)][static_cast<std::size_t>(cell)]; }
+
+    // Sets every anchor to its sticker's centre in the static view.
+    void ComputeAnchors();
+    // Blanks the area of the solid cube and draws all 60 grid lines of the six faces.
+    void DrawGrid();
+    // Copies CubeState into Snapshot, then fills every sticker at its anchor.
+    void PaintStickers(MainState& st);
+    // A black line relative to the view origin; x1 = 99 and y1 = 0 continue from the current point.
+    void Sen1(double x1, double y1, double x2, double y2);
+    // Flood-fills from (x, y) twips (absolute) up to black lines.
+    void NURI(int x, int y, StickerColor color);
+};
+
+}  // namespace vx

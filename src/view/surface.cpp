@@ -1,0 +1,110 @@
+#include "view/surface.h"
+
+#include <QPainter>
+#include <cmath>
+#include <vector>
+
+namespace vx {
+
+int TwipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); }
+
+QRgb RgbOfColor(StickerColor c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    return qRgb(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
+}
+
+DrawingSurface::DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio)
+    : width_(widthPixels), height_(heightPixels), dpr_(devicePixelRatio) {
+    Resize(widthPixels, heightPixels, devicePixelRatio);
+}
+
+void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixelRatio) {
+    width_ = widthPixels;
+    height_ = heightPixels;
+    dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    image_ = QImage(static_cast<int>(std::lround(width_ * dpr_)), static_cast<int>(std::lround(height_ * dpr_)),
+                    QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr_);
+    Clear();
+}
+
+QPoint DrawingSurface::DevicePoint(double xTwips, double yTwips) const {
+    return {static_cast<int>(std::lround(TwipsToPixels(xTwips) * dpr_)),
+            static_cast<int>(std::lround(TwipsToPixels(yTwips) * dpr_))};
+}
+
+void DrawingSurface::Clear() { image_.fill(RgbOfColor(kBackgroundColor)); }
+
+void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, StickerColor color) {
+    const QPoint a = DevicePoint(x1, y1), b = DevicePoint(x2, y2);
+    QRect r = QRect(a, b).normalized();
+    r = r.intersected(image_.rect());
+    const QRgb v = RgbOfColor(color);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, v);
+    }
+}
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Logical pixels: the painter scales them by the image's device pixel ratio.
+    QPen pen(Qt::black);
+    pen.setWidthF(2.0);
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void DrawingSurface::LineTo(double x2, double y2) { Line(curX_, curY_, x2, y2); }
+
+void DrawingSurface::FloodFill(double x, double y, StickerColor color) {
+    const QPoint start = DevicePoint(x, y);
+    const int w = image_.width(), h = image_.height();
+    if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return;
+    const QRgb border = qRgb(0, 0, 0);
+    const QRgb fill = RgbOfColor(color);
+    auto px = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(py))[px]; };
+    // Pixels already in the fill colour count as done, which also ends the fill when the
+    // region holds that colour already.
+    auto open = [&](int px_, int py_) {
+        const QRgb v = px(px_, py_) | 0xFF000000u;
+        return v != border && v != fill;
+    };
+    if (!open(start.x(), start.y())) return;
+    // Scan-line fill: a stack of seed points, each filling the run of its row.
+    std::vector<QPoint> stack{start};
+    while (!stack.empty()) {
+        const QPoint s = stack.back();
+        stack.pop_back();
+        if (!open(s.x(), s.y())) continue;
+        int left = s.x(), right = s.x();
+        while (left > 0 && open(left - 1, s.y())) --left;
+        while (right < w - 1 && open(right + 1, s.y())) ++right;
+        for (int i = left; i <= right; ++i) px(i, s.y()) = fill;
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                if (open(i, ny)) {
+                    if (!inRun) stack.emplace_back(i, ny);
+                    inRun = true;
+                } else {
+                    inRun = false;
+                }
+            }
+        }
+    }
+}
+
+StickerColor DrawingSurface::PixelColor(int px, int py) const {
+    const int dx = static_cast<int>(std::lround(px * dpr_)), dy = static_cast<int>(std::lround(py * dpr_));
+    if (dx < 0 || dy < 0 || dx >= image_.width() || dy >= image_.height()) return -1;
+    const QRgb v = image_.pixel(dx, dy);
+    return static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
+}
+
+}  // namespace vx

@@ -1,0 +1,59 @@
+// The persistent drawing surface of the main window: a backing image addressed in twips.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include "model/cube.h"
+
+namespace vx {
+
+// Twips to pixels: divided by 15, exact halves rounded to the even neighbour.
+int TwipsToPixels(double twips);
+
+// Converts 0x00BBGGRR to the image's pixel value.
+QRgb RgbOfColor(StickerColor c);
+
+inline constexpr StickerColor kBackgroundColor = 0xFFFFC0;  // light cyan, as 0x00BBGGRR
+inline constexpr StickerColor kBlack = 0;
+
+// Everything is drawn in twips (15 to a logical pixel) into an image that holds
+// devicePixelRatio device pixels per logical pixel, so the picture stays sharp on
+// high-DPI screens. Lines are 2 logical pixels wide, black and never antialiased, so
+// that a flood fill stops at them.
+class DrawingSurface {
+public:
+    DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio = 1.0);
+
+    // Fills the whole surface with the background colour.
+    void Clear();
+    // A filled box between two corners given in twips.
+    void FillBox(double x1, double y1, double x2, double y2, StickerColor color);
+    // A black line in twips; afterwards the current point is its end.
+    void Line(double x1, double y1, double x2, double y2);
+    // A black line from the current point.
+    void LineTo(double x2, double y2);
+    // Fills from the pixel at (x, y) twips over every 4-connected pixel up to black pixels.
+    void FloodFill(double x, double y, StickerColor color);
+
+    // The colour (0x00BBGGRR) at a logical pixel.
+    StickerColor PixelColor(int px, int py) const;
+
+    const QImage& Image() const { return image_; }
+    qreal DevicePixelRatio() const { return dpr_; }
+    int LogicalWidth() const { return width_; }
+    int LogicalHeight() const { return height_; }
+    void Resize(int widthPixels, int heightPixels, qreal devicePixelRatio);
+
+private:
+    QPoint DevicePoint(double xTwips, double yTwips) const;
+
+    int width_;
+    int height_;
+    qreal dpr_;
+    QImage image_;
+    double curX_ = 0;
+    double curY_ = 0;
+};
+
+}  // namespace vx
