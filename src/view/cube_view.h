@@ -32,6 +32,9 @@ struct CubeView {
     DrawingSurface surface;
     AnchorTable AnchorX{};
     AnchorTable AnchorY{};
+    // Points of the inside of the cube that a turning part uncovers, cells 1..5 (0 unused).
+    std::array<std::int16_t, 6> CutX{};
+    std::array<std::int16_t, 6> CutY{};
 
     std::int16_t& AX(Face f, int cell) { return AnchorX[static_cast<std::size_t>(f)][static_cast<std::size_t>(cell)]; }
     std::int16_t& AY(Face f, int cell) { return AnchorY[static_cast<std::size_t>(f)][static_cast<std::size_t>(cell)]; }
