@@ -40,3 +40,24 @@ static void BM_Formula100Tokens(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Formula100Tokens);
+
+static void BM_QuarterTurnInnerSlice(benchmark::State& state) {
+    MainState st;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(st.Snapshot);
+        TurnLayer(st.Snapshot, st.CubeState, st.PieceTables, "r", "+");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_QuarterTurnInnerSlice);
+
+static void BM_ApplyPrecomputedTurn(benchmark::State& state) {
+    MainState st;
+    const QuarterTurn* t = FindTurn("R", "+");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(st.Snapshot);
+        ApplyTurn(*t, st.Snapshot, st.CubeState, st.PieceTables);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ApplyPrecomputedTurn);

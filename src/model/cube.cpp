@@ -12,7 +12,7 @@ Cube SolvedCube() {
 LetterTables ResetLetterTables() {
     LetterTables t;
     static constexpr const char* kCentre = "WRBOGY";
-    for (int i = 1; i <= 24; ++i) t.CentreLetters[static_cast<std::size_t>(i)] = std::string(1, kCentre[(i - 1) / 4]);
+    for (int i = 1; i <= 24; ++i) t.CentreLetters[static_cast<std::size_t>(i)] = std::string_view(&kCentre[(i - 1) / 4], 1);
     static constexpr std::array<const char*, 12> kEdges{"WR", "WB", "WO", "WG", "RB", "BO",
                                                         "OG", "RG", "RY", "BY", "OY", "GY"};
     for (int i = 1; i <= 24; ++i) t.EdgeLetters[static_cast<std::size_t>(i)] = kEdges[static_cast<std::size_t>((i - 1) / 2)];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vx {
 
@@ -79,9 +80,40 @@ struct Cube {
     bool operator==(const Cube&) const = default;
 };
 
+// A centre letter: a short text kept inline, so turning a face moves its letters as cheaply
+// as its colours. Text longer than its capacity (only a hand-edited saved state has any) is
+// cut at a character boundary.
+class CentreLetter {
+public:
+    static constexpr std::size_t kCapacity = 15;
+    CentreLetter() = default;
+    CentreLetter(std::string_view text) { assign(text); }  // NOLINT: implicit, reads like a string
+    CentreLetter& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+    std::string_view view() const { return {chars_.data(), size_}; }
+    operator std::string_view() const { return view(); }  // NOLINT
+    std::string str() const { return std::string(view()); }
+    bool operator==(const CentreLetter& o) const { return view() == o.view(); }
+    bool operator==(std::string_view o) const { return view() == o; }
+
+private:
+    void assign(std::string_view text) {
+        std::size_t n = text.size() < kCapacity ? text.size() : kCapacity;
+        // Do not split a UTF-8 sequence: back up over continuation bytes.
+        if (n < text.size())
+            while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        for (std::size_t i = 0; i < n; ++i) chars_[i] = text[i];
+        size_ = static_cast<std::uint8_t>(n);
+    }
+    std::array<char, kCapacity> chars_{};
+    std::uint8_t size_ = 0;
+};
+
 // The three letter tables; entry 0 of every array is unused so indices match the 1-based tables.
 struct LetterTables {
-    std::array<std::string, 25> CentreLetters;  // blocks of 4: U, F, R, B, L, D (cells 6, 7, 10, 11)
+    std::array<CentreLetter, 25> CentreLetters;  // blocks of 4: U, F, R, B, L, D (cells 6, 7, 10, 11)
     std::array<std::string, 25> EdgeLetters;    // one per edge wing
     std::array<std::string, 9> CornerLetters;   // one per corner
     bool operator==(const LetterTables&) const = default;

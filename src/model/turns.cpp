@@ -158,11 +158,15 @@ void AddRotation(Moves& to, QuarterTurn& t, const Rotation& r, int sign) {
 
 QuarterTurn Finish(const Moves& to, QuarterTurn t) {
     for (int a = 0; a < 96; ++a) t.from[static_cast<std::size_t>(to[static_cast<std::size_t>(a)])] = static_cast<std::uint8_t>(a);
+    for (std::uint8_t i = 0; i < 96; ++i)
+        if (t.from[i] != i) t.moved[t.movedCount++] = i;
     return t;
 }
 
 struct TurnTable {
     std::vector<std::pair<std::string, std::array<QuarterTurn, 2>>> entries;  // [0] "+", [1] "-"
+    // Quick lookup by the token's first character and whether a "w" follows it.
+    std::array<std::array<const std::array<QuarterTurn, 2>*, 2>, 128> byLetter{};
 };
 
 TurnTable BuildTable() {
@@ -186,6 +190,8 @@ TurnTable BuildTable() {
         });
     for (const auto& r : kRotations)
         make(r.axis, [&](Moves& to, QuarterTurn& t, int s) { AddRotation(to, t, r, s); });
+    for (const auto& e : table.entries)
+        table.byLetter[static_cast<std::size_t>(e.first[0])][e.first.size() == 2 ? 1 : 0] = &e.second;
     return table;
 }
 
@@ -220,13 +226,21 @@ const QuarterTurn* FindTurn(std::string_view layer, std::string_view direction) 
         d = 1;
     else
         return nullptr;
-    for (const auto& e : Table().entries)
-        if (e.first == layer) return &e.second[static_cast<std::size_t>(d)];
-    return nullptr;
+    if (layer.empty() || layer.size() > 2 || static_cast<unsigned char>(layer[0]) >= 128) return nullptr;
+    if (layer.size() == 2 && layer[1] != 'w') return nullptr;
+    const auto* both = Table().byLetter[static_cast<std::size_t>(layer[0])][layer.size() - 1];
+    return both ? &(*both)[static_cast<std::size_t>(d)] : nullptr;
 }
 
 void ApplyTurn(const QuarterTurn& t, const Cube& snapshot, Cube& cube, LetterTables& tables) {
-    for (std::size_t i = 0; i < 96; ++i) cube.s[i] = snapshot.s[t.from[i]];
+    // Same result as cube[i] = snapshot[from[i]] for all 96, with the unmoved ones copied
+    // in one block. Restrict-qualified: the byte tables must not be taken to alias colours.
+    cube.s = snapshot.s;
+    const std::uint8_t* __restrict from = t.from.data();
+    const std::uint8_t* __restrict moved = t.moved.data();
+    const StickerColor* __restrict src = snapshot.s.data();
+    StickerColor* __restrict dst = cube.s.data();
+    for (std::size_t k = 0; k < t.movedCount; ++k) dst[moved[k]] = src[from[moved[k]]];
     for (int f = 0; f < 6; ++f)
         if (t.faceTurn[static_cast<std::size_t>(f)] != 0) RotateBlock(tables, f, t.faceTurn[static_cast<std::size_t>(f)]);
 }

@@ -13,6 +13,10 @@ namespace vx {
 // faceTurn[f] is +1 or -1 when face f (and its CentreLetters block) turns with it.
 struct QuarterTurn {
     std::array<std::uint8_t, 96> from{};
+    // The stickers that change place (from[i] != i), so a turn copies the snapshot and
+    // then gathers only these.
+    std::array<std::uint8_t, 96> moved{};
+    std::uint8_t movedCount = 0;
     std::array<std::int8_t, 6> faceTurn{};
 };
 

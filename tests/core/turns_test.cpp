@@ -20,7 +20,7 @@ MainState Numbered() {
     MainState st;
     for (int i = 0; i < 96; ++i) st.CubeState.s[static_cast<std::size_t>(i)] = 1000 + i;
     st.Snapshot = st.CubeState;
-    for (int i = 1; i <= 24; ++i) st.PieceTables.CentreLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('a' + i));
+    for (int i = 1; i <= 24; ++i) st.PieceTables.CentreLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('a' + i)) + "x";
     return st;
 }
 
@@ -127,7 +127,7 @@ TEST(LayerTurns, CentreLettersTurnWithTheirFace) {
     Turn(slice, "u", "+");
     auto block = [](const MainState& s) {
         const auto& e = s.PieceTables.CentreLetters;
-        return e[1] + e[2] + e[3] + e[4];
+        return e[1].str() + e[2].str() + e[3].str() + e[4].str();
     };
     EXPECT_EQ(block(plus), "sptq");
     EXPECT_EQ(block(minus), "qtps");
@@ -207,4 +207,11 @@ TEST(CubeLayout, ResetContents) {
     EXPECT_EQ(st.PieceTables.CentreLetters[8], "R");
     EXPECT_EQ(st.PieceTables.EdgeLetters[24], "GY");
     EXPECT_EQ(st.PieceTables.CornerLetters[8], "RGY");
+}
+
+TEST(CubeLayout, OverlongCentreLetterIsCutAtACharacterBoundary) {
+    CentreLetter l("ああああああ");  // 18 bytes
+    EXPECT_EQ(l.view(), "あああああ");
+    l = "W";
+    EXPECT_EQ(l, "W");
 }
