@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,9 @@ private:
     std::array<char, kCapacity> chars_{};
     std::uint8_t size_ = 0;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const CentreLetter& l) { return os << l.view(); }
+inline std::string operator+(const std::string& a, const CentreLetter& b) { return a + b.str(); }
 
 // The three letter tables; entry 0 of every array is unused so indices match the 1-based tables.
 struct LetterTables {
