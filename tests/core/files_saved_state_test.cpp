@@ -184,7 +184,11 @@ TEST(SavedState, RandomAndTruncatedFilesNeverCrash) {
         ReadSavedState(in, st.ColourTexts, st.PieceTables);
         // Every complete line has been taken; the one cut short holds its beginning.
         const std::size_t complete = SplitCrLf(good.substr(0, n)).size();
-        if (complete > 0 && complete <= 96) ASSERT_EQ(st.ColourTexts[Sticker(kSavedFaceOrder[(complete - 1) / 16], static_cast<int>((complete - 1) % 16) + 1)], goodLines[complete - 1]);
+        if (complete > 0 && complete <= 96) {
+            const Face face = kSavedFaceOrder[(complete - 1) / 16];
+            const int cell = static_cast<int>((complete - 1) % 16) + 1;
+            ASSERT_EQ(st.ColourTexts[static_cast<std::size_t>(Sticker(face, cell))], goodLines[complete - 1]);
+        }
         (void)CubeFromColourTexts(st.ColourTexts);
     }
     std::mt19937 gen(5);
