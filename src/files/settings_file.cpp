@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -116,8 +115,8 @@ StartupSettings LoadSettingsAtStartup(MainState& st, const fs::path& path, const
     return out;
 }
 
-TwipPoint HistoryWindowPlace(const MainState& st) {
-    return {ReadPlace(st.SettingsLines[2]), ReadPlace(st.SettingsLines[3])};
+TwipPoint HistoryWindowPlace(const MainState& st, int width, int height, std::span<const TwipRect> screens) {
+    return KeepOnScreen({ReadPlace(st.SettingsLines[2]), ReadPlace(st.SettingsLines[3]), width, height}, screens);
 }
 
 FileResult SaveSettingsAtExit(MainState& st, const fs::path& path, TwipPoint mainWindow, TwipPoint historyWindow) {

@@ -61,8 +61,9 @@ struct StartupSettings {
 };
 StartupSettings LoadSettingsAtStartup(MainState& st, const std::filesystem::path& path, const DesktopLayout& desktop);
 
-// Where the history window opens when it is first brought into being: lines 3 and 4.
-TwipPoint HistoryWindowPlace(const MainState& st);
+// Where the history window opens when it is first brought into being: lines 3 and 4,
+// brought onto a screen like the main window (`width` and `height` are its outer size).
+TwipPoint HistoryWindowPlace(const MainState& st, int width, int height, std::span<const TwipRect> screens);
 
 // The exit: stores the window places and the animation settings in st.SettingsLines (line
 // 7 is HistoryVisible as held) and writes the file.

@@ -74,9 +74,10 @@ TEST(SettingsFile, FirstStartCentresTakesDefaultsAndExitWritesSevenLines) {
     EXPECT_EQ(st.AnimationEnabled, kTrue);
     EXPECT_EQ(st.HistoryVisible, "");
     EXPECT_EQ(st.SettingsLines, (SettingsLines{" 2962", " 2572", "", "", "100", "", ""}));
-    EXPECT_EQ(HistoryWindowPlace(st), (TwipPoint{0, 0}));
+    const TwipPoint history = HistoryWindowPlace(st, 9210, 3000, OneScreen().screens);
+    EXPECT_EQ(history, (TwipPoint{0, 0}));
 
-    const FileResult r = SaveSettingsAtExit(st, dir / "RC444.INI", {2962, 2572}, HistoryWindowPlace(st));
+    const FileResult r = SaveSettingsAtExit(st, dir / "RC444.INI", {2962, 2572}, history);
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(ReadBytes(dir / "RC444.INI"), " 2962\r\n 2572\r\n 0\r\n 0\r\n 100\r\n-1\r\n\r\n");
 }
@@ -95,7 +96,9 @@ TEST(SettingsFile, StoredSettingsComeBackAtTheNextStart) {
     EXPECT_TRUE(s.file.ok());
     EXPECT_EQ(s.mainWindow, (TwipPoint{1920, 1440}));
     EXPECT_TRUE(s.showHistory);
-    EXPECT_EQ(HistoryWindowPlace(next), (TwipPoint{3510, 5970}));
+    EXPECT_EQ(HistoryWindowPlace(next, 9210, 3000, OneScreen().screens), (TwipPoint{3510, 5970}));
+    next.SettingsLines[2] = "-40000";  // a history window lost to the left comes back
+    EXPECT_EQ(HistoryWindowPlace(next, 9210, 3000, OneScreen().screens), (TwipPoint{0, 5970}));
     EXPECT_EQ(next.AnimationSpeed, 300);
     EXPECT_EQ(next.AnimationEnabled, kFalse);
     EXPECT_EQ(next.HistoryVisible, "-1");
