@@ -1,6 +1,7 @@
 // Everything the main window owns for the whole run, as one plain struct passed by reference.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,8 +35,14 @@ struct MainState {
     std::string StageText;  // solver caption parts
     std::string StepText;
 
-    std::int32_t TimerBase = 0;         // stop-watch: start of the current run
+    std::int64_t TimerBase = 0;         // stop-watch: monotonic clock (ms) at the start of the run
     std::int32_t TimerAccumulated = 0;  // stop-watch: seconds of earlier runs
+
+    // The seven lines of the settings file as text, line 1 at index 0; kept from start-up to exit.
+    std::array<std::string, 7> SettingsLines{};
+    // The 96 colour texts of the saved state, indexed like the cube's stickers; they keep
+    // their contents between saves and opens, so a short file reuses the texts of before.
+    std::array<std::string, 96> ColourTexts{};
 };
 
 // Resets the model part of the state: solved colours, snapshot and letter tables.
