@@ -37,15 +37,15 @@ void FillColourTexts(const Cube& cube, ColourTexts& texts) {
 void WriteSavedState(std::ostream& out, const ColourTexts& texts, const LetterTables& tables) {
     std::vector<std::string_view> lines;
     lines.reserve(kSavedStateLineCount);
-    ForEachEntry(texts, tables, [&](const std::string& entry) { lines.push_back(entry); });
+    ForEachEntry(texts, tables, [&](const auto& entry) { lines.push_back(std::string_view(entry)); });
     WriteTextLines(out, lines);
 }
 
 void ReadSavedState(std::istream& in, ColourTexts& texts, LetterTables& tables) {
     std::vector<std::string> lines = ReadTextLines(in, kStateLimits);
     std::size_t next = 0;
-    ForEachEntry(texts, tables, [&](std::string& entry) {
-        if (next < lines.size()) entry = std::move(lines[next++]);
+    ForEachEntry(texts, tables, [&](auto& entry) {
+        if (next < lines.size()) entry = std::string_view(lines[next++]);
     });
 }
 
