@@ -67,34 +67,36 @@ void DrawingSurface::FloodFill(double x, double y, StickerColor color) {
     if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return;
     const QRgb border = qRgb(0, 0, 0);
     const QRgb fill = RgbOfColor(color);
-    auto px = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(py))[px]; };
+    // One detach and one base pointer: the loops below touch every pixel of the region
+    // about three times, so no per-pixel call may remain in them.
+    QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     // Pixels already in the fill colour count as done, which also ends the fill when the
     // region holds that colour already.
-    auto open = [&](int px_, int py_) {
-        const QRgb v = px(px_, py_) | 0xFF000000u;
+    auto open = [border, fill](QRgb v) {
+        v |= 0xFF000000u;
         return v != border && v != fill;
     };
-    if (!open(start.x(), start.y())) return;
+    if (!open(bits[start.y() * stride + start.x()])) return;
     // Scan-line fill: a stack of seed points, each filling the run of its row.
     std::vector<QPoint> stack{start};
     while (!stack.empty()) {
         const QPoint s = stack.back();
         stack.pop_back();
-        if (!open(s.x(), s.y())) continue;
+        QRgb* const row = bits + s.y() * stride;
+        if (!open(row[s.x()])) continue;
         int left = s.x(), right = s.x();
-        while (left > 0 && open(left - 1, s.y())) --left;
-        while (right < w - 1 && open(right + 1, s.y())) ++right;
-        for (int i = left; i <= right; ++i) px(i, s.y()) = fill;
+        while (left > 0 && open(row[left - 1])) --left;
+        while (right < w - 1 && open(row[right + 1])) ++right;
+        std::fill(row + left, row + right + 1, fill);
         for (int ny : {s.y() - 1, s.y() + 1}) {
             if (ny < 0 || ny >= h) continue;
+            const QRgb* const next = bits + ny * stride;
             bool inRun = false;
             for (int i = left; i <= right; ++i) {
-                if (open(i, ny)) {
-                    if (!inRun) stack.emplace_back(i, ny);
-                    inRun = true;
-                } else {
-                    inRun = false;
-                }
+                const bool o = open(next[i]);
+                if (o && !inRun) stack.emplace_back(i, ny);
+                inRun = o;
             }
         }
     }
