@@ -1,10 +1,13 @@
-// The cube view's drawing: one full redraw after a turn against one clear of the surface.
+// The cube view's drawing (one full redraw after a turn against one clear of the surface),
+// the processor time of the wait, and the main window's way to its first picture.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "formula/executor.h"
+#include "ui/main_window.h"
 #include "view/cube_view.h"
+#include "view/delay.h"
 
 namespace {
 
@@ -39,11 +42,39 @@ void BM_Clear(benchmark::State& state) {
 }
 BENCHMARK(BM_Clear)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Wall time is the wait itself; the CPU column is what the wait costs the processor.
+void BM_Delay(benchmark::State& state) {
+    for (auto _ : state) vx::Delay(static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_Delay)->Arg(200)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// From constructing the window (controls, pictures, first drawing) to its first paint.
+void BM_WindowToFirstPaint(benchmark::State& state) {
+    struct PaintWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted = true;
+            return QObject::eventFilter(o, e);
+        }
+    };
+    for (auto _ : state) {
+        vx::MainWindow w;
+        PaintWatch watch;
+        w.centralWidget()->installEventFilter(&watch);
+        w.show();
+        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        w.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowToFirstPaint)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

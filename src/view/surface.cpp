@@ -19,6 +19,7 @@ DrawingSurface::DrawingSurface(int widthPixels, int heightPixels, qreal devicePi
 }
 
 void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixelRatio) {
+    EndLines();
     width_ = widthPixels;
     height_ = heightPixels;
     dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -33,9 +34,13 @@ QPoint DrawingSurface::DevicePoint(double xTwips, double yTwips) const {
             static_cast<int>(std::lround(TwipsToPixels(yTwips) * dpr_))};
 }
 
-void DrawingSurface::Clear() { image_.fill(RgbOfColor(kBackgroundColor)); }
+void DrawingSurface::Clear() {
+    EndLines();
+    image_.fill(RgbOfColor(kBackgroundColor));
+}
 
 void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, StickerColor color) {
+    EndLines();
     const QPoint a = DevicePoint(x1, y1), b = DevicePoint(x2, y2);
     QRect r = QRect(a, b).normalized();
     r = r.intersected(image_.rect());
@@ -47,14 +52,16 @@ void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, Sticker
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // Logical pixels: the painter scales them by the image's device pixel ratio.
-    QPen pen(Qt::black);
-    pen.setWidthF(2.0);
-    pen.setCapStyle(Qt::SquareCap);
-    p.setPen(pen);
-    p.drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        // Logical pixels: the painter scales them by the image's device pixel ratio.
+        QPen pen(Qt::black);
+        pen.setWidthF(2.0);
+        pen.setCapStyle(Qt::SquareCap);
+        painter_->setPen(pen);
+    }
+    painter_->drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
     curX_ = x2;
     curY_ = y2;
 }
@@ -62,6 +69,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
 void DrawingSurface::LineTo(double x2, double y2) { Line(curX_, curY_, x2, y2); }
 
 void DrawingSurface::FloodFill(double x, double y, StickerColor color) {
+    EndLines();
     const QPoint start = DevicePoint(x, y);
     const int w = image_.width(), h = image_.height();
     if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return;
@@ -103,6 +111,7 @@ void DrawingSurface::FloodFill(double x, double y, StickerColor color) {
 }
 
 StickerColor DrawingSurface::PixelColor(int px, int py) const {
+    EndLines();
     const int dx = static_cast<int>(std::lround(px * dpr_)), dy = static_cast<int>(std::lround(py * dpr_));
     if (dx < 0 || dy < 0 || dx >= image_.width() || dy >= image_.height()) return -1;
     const QRgb v = image_.pixel(dx, dy);
