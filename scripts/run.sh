@@ -5,10 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
+build="$(pwd)/${VX_BUILD_DIR:-build}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): showing the command-line tool instead."
-  exec build/vorlix444-cli apply "R+U+R-U-"
+  exec "$build/vorlix444-cli" apply "R+U+R-U-"
 fi
 mkdir -p run
 cd run
-exec ../build/vorlix444 "$@"
+exec "$build/vorlix444" "$@"
