@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up, builds and starts the program. It runs in run/ (created here, not tracked by git),
+# where it keeps its settings file RC444.INI and its saved cube C44Jotai.tmp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
-exec build/vorlix444-cli apply "R+U+R-U-" "$@"
+build="$(pwd)/${VX_BUILD_DIR:-build}"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): showing the command-line tool instead."
+  exec "$build/vorlix444-cli" apply "R+U+R-U-"
+fi
+mkdir -p run
+cd run
+exec "$build/vorlix444" "$@"

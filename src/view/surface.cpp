@@ -19,6 +19,7 @@ DrawingSurface::DrawingSurface(int widthPixels, int heightPixels, qreal devicePi
 }
 
 void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixelRatio) {
+    EndLines();
     width_ = widthPixels;
     height_ = heightPixels;
     dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -33,9 +34,13 @@ QPoint DrawingSurface::DevicePoint(double xTwips, double yTwips) const {
             static_cast<int>(std::lround(TwipsToPixels(yTwips) * dpr_))};
 }
 
-void DrawingSurface::Clear() { image_.fill(RgbOfColor(kBackgroundColor)); }
+void DrawingSurface::Clear() {
+    EndLines();
+    image_.fill(RgbOfColor(kBackgroundColor));
+}
 
 void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, StickerColor color) {
+    EndLines();
     const QPoint a = DevicePoint(x1, y1), b = DevicePoint(x2, y2);
     QRect r = QRect(a, b).normalized();
     r = r.intersected(image_.rect());
@@ -47,14 +52,16 @@ void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, Sticker
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // Logical pixels: the painter scales them by the image's device pixel ratio.
-    QPen pen(Qt::black);
-    pen.setWidthF(2.0);
-    pen.setCapStyle(Qt::SquareCap);
-    p.setPen(pen);
-    p.drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        // Logical pixels: the painter scales them by the image's device pixel ratio.
+        QPen pen(Qt::black);
+        pen.setWidthF(2.0);
+        pen.setCapStyle(Qt::SquareCap);
+        painter_->setPen(pen);
+    }
+    painter_->drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
     curX_ = x2;
     curY_ = y2;
 }
@@ -62,45 +69,49 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
 void DrawingSurface::LineTo(double x2, double y2) { Line(curX_, curY_, x2, y2); }
 
 void DrawingSurface::FloodFill(double x, double y, StickerColor color) {
+    EndLines();
     const QPoint start = DevicePoint(x, y);
     const int w = image_.width(), h = image_.height();
     if (start.x() < 0 || start.y() < 0 || start.x() >= w || start.y() >= h) return;
     const QRgb border = qRgb(0, 0, 0);
     const QRgb fill = RgbOfColor(color);
-    auto px = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(py))[px]; };
+    // One detach and one base pointer: the loops below touch every pixel of the region
+    // about three times, so no per-pixel call may remain in them.
+    QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     // Pixels already in the fill colour count as done, which also ends the fill when the
     // region holds that colour already.
-    auto open = [&](int px_, int py_) {
-        const QRgb v = px(px_, py_) | 0xFF000000u;
+    auto open = [border, fill](QRgb v) {
+        v |= 0xFF000000u;
         return v != border && v != fill;
     };
-    if (!open(start.x(), start.y())) return;
+    if (!open(bits[start.y() * stride + start.x()])) return;
     // Scan-line fill: a stack of seed points, each filling the run of its row.
     std::vector<QPoint> stack{start};
     while (!stack.empty()) {
         const QPoint s = stack.back();
         stack.pop_back();
-        if (!open(s.x(), s.y())) continue;
+        QRgb* const row = bits + s.y() * stride;
+        if (!open(row[s.x()])) continue;
         int left = s.x(), right = s.x();
-        while (left > 0 && open(left - 1, s.y())) --left;
-        while (right < w - 1 && open(right + 1, s.y())) ++right;
-        for (int i = left; i <= right; ++i) px(i, s.y()) = fill;
+        while (left > 0 && open(row[left - 1])) --left;
+        while (right < w - 1 && open(row[right + 1])) ++right;
+        std::fill(row + left, row + right + 1, fill);
         for (int ny : {s.y() - 1, s.y() + 1}) {
             if (ny < 0 || ny >= h) continue;
+            const QRgb* const next = bits + ny * stride;
             bool inRun = false;
             for (int i = left; i <= right; ++i) {
-                if (open(i, ny)) {
-                    if (!inRun) stack.emplace_back(i, ny);
-                    inRun = true;
-                } else {
-                    inRun = false;
-                }
+                const bool o = open(next[i]);
+                if (o && !inRun) stack.emplace_back(i, ny);
+                inRun = o;
             }
         }
     }
 }
 
 StickerColor DrawingSurface::PixelColor(int px, int py) const {
+    EndLines();
     const int dx = static_cast<int>(std::lround(px * dpr_)), dy = static_cast<int>(std::lround(py * dpr_));
     if (dx < 0 || dy < 0 || dx >= image_.width() || dy >= image_.height()) return -1;
     const QRgb v = image_.pixel(dx, dy);

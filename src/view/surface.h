@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
+#include <memory>
 
 #include "model/cube.h"
 
@@ -24,6 +26,9 @@ inline constexpr StickerColor kBlack = 0;
 class DrawingSurface {
 public:
     DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio = 1.0);
+    // Not copied or moved: an open painter points at this very image.
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
 
     // Fills the whole surface with the background colour.
     void Clear();
@@ -39,19 +44,26 @@ public:
     // The colour (0x00BBGGRR) at a logical pixel.
     StickerColor PixelColor(int px, int py) const;
 
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const {
+        EndLines();
+        return image_;
+    }
     qreal DevicePixelRatio() const { return dpr_; }
     int LogicalWidth() const { return width_; }
     int LogicalHeight() const { return height_; }
     void Resize(int widthPixels, int heightPixels, qreal devicePixelRatio);
 
 private:
+    // Lines drawn one after another share one painter (opening one costs more than a
+    // line); it is closed before anything touches the pixels directly.
+    void EndLines() const { painter_.reset(); }
     QPoint DevicePoint(double xTwips, double yTwips) const;
 
     int width_;
     int height_;
     qreal dpr_;
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;  // after image_: it ends before the image goes
     double curX_ = 0;
     double curY_ = 0;
 };

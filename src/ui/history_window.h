@@ -1,0 +1,59 @@
+// RIREKI, the history window: the executed turns in lines, and the box for typing a formula.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "formula/main_state.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vx {
+
+// A modeless window beside the main window. It has no close box: its own button hides it,
+// and the list keeps its lines (and keeps receiving new ones) while hidden. It places
+// itself from settings lines 3 and 4 when it comes into being.
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `run` executes a formula on the cube (the main window's Shikiset).
+    HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent);
+
+    // Adds the echo of one formula: a short echo joins the last line while that line is at
+    // most 50 characters long; anything else starts a line. Once the list held more than
+    // five lines, it scrolls so the last six lines can be seen.
+    void LISTIN(const QString& echo);
+
+    // Empties the list (the "履歴クリア" button; reset, scramble and the solver do the same).
+    void cmdCLEAR_Click();
+    // Runs the typed formula, completed to layer-and-direction tokens ("RU" runs R+U+).
+    void cmdNYURYOK_Click();
+    // Hides the window and remembers it as closed.
+    void cmdCLOSE_Click();
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdNYURYOK = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* cmdCLEAR = nullptr;
+    QPushButton* cmdCLOSE = nullptr;
+
+protected:
+    // A close asked for by the window system hides the window like its own button.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    MainState& st_;
+    std::function<void(std::string_view)> run_;
+};
+
+// Reads a number leniently (leading blanks skipped, the longest numeric prefix taken, no
+// number reads 0) and rounds it to a 16-bit integer, halves to even; beyond the range it
+// stops at the nearest end.
+int ReadInt16(std::string_view text);
+
+}  // namespace vx

@@ -1,0 +1,20 @@
+#include "view/cube_view_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace vx {
+
+CubeViewWidget::CubeViewWidget(CubeView& view, std::function<void(qreal)> ratioChanged, QWidget* parent)
+    : QWidget(parent), view_(view), ratioChanged_(std::move(ratioChanged)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
+}
+
+void CubeViewWidget::paintEvent(QPaintEvent* e) {
+    if (devicePixelRatioF() != view_.surface.DevicePixelRatio() && ratioChanged_) ratioChanged_(devicePixelRatioF());
+    QPainter p(this);
+    p.setClipRect(e->rect());
+    p.drawImage(QPointF(0, 0), view_.surface.Image());  // the image's own ratio maps it 1:1 to device pixels
+}
+
+}  // namespace vx

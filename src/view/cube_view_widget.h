@@ -1,0 +1,26 @@
+// The main window's client area: shows the persistent cube drawing.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "view/cube_view.h"
+
+namespace vx {
+
+// Its paint event only copies the backing image of the cube view; everything is drawn into
+// that image beforehand. When the screen's device pixel ratio differs from the image's (the
+// window moved to another screen), `ratioChanged` is asked to rebuild the image first.
+class CubeViewWidget : public QWidget {
+public:
+    CubeViewWidget(CubeView& view, std::function<void(qreal)> ratioChanged, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    CubeView& view_;
+    std::function<void(qreal)> ratioChanged_;
+};
+
+}  // namespace vx
