@@ -31,9 +31,6 @@ struct MainState {
     int AnimationSpeed = 100;  // milliseconds per picture and per post-turn wait
     Flag AnimationEnabled = kTrue;
     std::string HistoryVisible = "0";  // "-1" open, "0" closed
-    // The lines of the settings file as text, 1..7 (0 unused). The history window places
-    // itself from lines 3 and 4 when it first comes into being.
-    std::array<std::string, 8> SettingsLines{};
 
     std::string StageText;  // solver caption parts
     std::string StepText;

@@ -1,5 +1,7 @@
 #include "ui/history_window.h"
 
+#include "files/number_text.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,35 +30,6 @@ constexpr int kScrollAfterLines = 5;
 
 }  // namespace
 
-int ReadInt16(std::string_view text) {
-    std::size_t p = 0;
-    while (p < text.size() && text[p] == ' ') ++p;
-    // The longest prefix of the form [sign] digits [. digits] [e [sign] digits].
-    const std::size_t start = p;
-    auto digits = [&] {
-        const std::size_t from = p;
-        while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) ++p;
-        return p - from;
-    };
-    if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
-    std::size_t mantissa = digits();
-    if (p < text.size() && text[p] == '.') {
-        ++p;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return 0;
-    std::size_t end = p;
-    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
-        ++p;
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
-        if (digits() > 0) end = p;
-    }
-    const double v = std::strtod(std::string(text.substr(start, end - start)).c_str(), nullptr);
-    const double r = std::nearbyint(v);  // the default rounding mode: halves to even
-    if (!(r > -32768.0)) return -32768;
-    if (r > 32767.0) return 32767;
-    return static_cast<int>(r);
-}
 
 HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), run_(std::move(run)) {
@@ -105,7 +78,7 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)
 
     // Settings lines 3 and 4 hold left and top in twips; without them the window stands at
     // the screen's top-left corner.
-    move(TwipsToPixels(ReadInt16(st_.SettingsLines[3])), TwipsToPixels(ReadInt16(st_.SettingsLines[4])));
+    move(TwipsToPixels(ReadInt16(st_.SettingsLines[2])), TwipsToPixels(ReadInt16(st_.SettingsLines[3])));
 }
 
 void HistoryWindow::LISTIN(const QString& echo) {

@@ -51,9 +51,5 @@ private:
     std::function<void(std::string_view)> run_;
 };
 
-// Reads a number leniently (leading blanks skipped, the longest numeric prefix taken, no
-// number reads 0) and rounds it to a 16-bit integer, halves to even; beyond the range it
-// stops at the nearest end.
-int ReadInt16(std::string_view text);
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 
 #include "ui/click_label.h"
 #include "ui/history_window.h"
+#include "files/number_text.h"
 #include "ui/main_window.h"
 
 using namespace vx;
@@ -144,8 +145,8 @@ TEST(HistoryPlacement, FromSettingsLinesThreeAndFour) {
     };
     for (const auto& c : std::vector<Case>{{" 1500", " 3000", {100, 200}}, {"", "", {0, 0}}, {"abc", " 15", {0, 1}}}) {
         MainWindow w;
-        w.st.SettingsLines[3] = c.left;
-        w.st.SettingsLines[4] = c.top;
+        w.st.SettingsLines[2] = c.left;
+        w.st.SettingsLines[3] = c.top;
         EXPECT_EQ(w.History()->pos(), c.at) << c.left;
     }
 }
