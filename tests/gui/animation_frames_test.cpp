@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -116,6 +117,9 @@ struct Regions {
 
 bool IsBlack(QRgb v) { return (v & 0xFFFFFFu) == 0; }
 
+// Pixel access without QImage::pixel's per-call checks; the surface is Format_RGB32.
+QRgb Px(const QImage& img, int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]; }
+
 Regions FindRegions(const QImage& img, qreal dpr) {
     Regions r;
     auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * dpr)); };
@@ -127,7 +131,7 @@ Regions FindRegions(const QImage& img, qreal dpr) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const auto i = static_cast<std::size_t>(y * w + x);
-            if (r.label[i] != -1 || IsBlack(img.pixel(x + r.box.left(), y + r.box.top()))) continue;
+            if (r.label[i] != -1 || IsBlack(Px(img, x + r.box.left(), y + r.box.top()))) continue;
             const int id = static_cast<int>(r.size.size());
             r.size.push_back(0);
             r.open.push_back(false);
@@ -143,7 +147,7 @@ Regions FindRegions(const QImage& img, qreal dpr) {
                 for (int n = 0; n < 4; ++n) {
                     if (nx[n] < 0 || ny[n] < 0 || nx[n] >= w || ny[n] >= h) continue;
                     const auto k = static_cast<std::size_t>(ny[n] * w + nx[n]);
-                    if (r.label[k] != -1 || IsBlack(img.pixel(nx[n] + r.box.left(), ny[n] + r.box.top()))) continue;
+                    if (r.label[k] != -1 || IsBlack(Px(img, nx[n] + r.box.left(), ny[n] + r.box.top()))) continue;
                     r.label[k] = id;
                     stack.push_back(static_cast<int>(k));
                 }
@@ -197,18 +201,29 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
     const QRgb background = RgbOfColor(kBackgroundColor) & 0xFFFFFFu, cut = RgbOfColor(CutColor) & 0xFFFFFFu;
     bool leak = false, grey = false;
     QPoint leakAt;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QPoint p(x, y);
-            const QRgb v = img.pixel(p) & 0xFFFFFFu;
+    // Inside the box: the outside of the cube stays background, and grey shows only in gaps.
+    for (int y = r.box.top(); y <= r.box.bottom(); ++y)
+        for (int x = r.box.left(); x <= r.box.right(); ++x) {
+            const QRgb v = Px(img, x, y) & 0xFFFFFFu;
             if (v == cut) grey = true;
-            if (r.box.contains(p)) {
-                const int id = r.At(p);
-                if (id >= 0 && r.open[static_cast<std::size_t>(id)] && v != background && !leak) leak = true, leakAt = p;
-            } else if (v != (before.pixel(p) & 0xFFFFFFu) && !leak) {
-                leak = true, leakAt = p;
+            const int id = r.At(QPoint(x, y));
+            if (id >= 0 && r.open[static_cast<std::size_t>(id)] && v != background && !leak) leak = true, leakAt = {x, y};
+        }
+    // Outside the box nothing changes: the drawings of L, B and D keep the old position.
+    const auto rowBytes = static_cast<std::size_t>(img.width()) * sizeof(QRgb);
+    for (int y = 0; y < img.height() && !leak; ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const bool inBox = y >= r.box.top() && y <= r.box.bottom();
+        if (!inBox && std::memcmp(a, b, rowBytes) == 0) continue;
+        for (int x = 0; x < img.width(); ++x) {
+            if (inBox && x >= r.box.left() && x <= r.box.right()) continue;
+            if (((a[x] ^ b[x]) & 0xFFFFFFu) != 0) {
+                leak = true, leakAt = {x, y};
+                break;
             }
         }
+    }
     if (leak)
         fail("a fill leaks onto the background or the drawings beside the cube, at device pixel (" +
              std::to_string(leakAt.x()) + ", " + std::to_string(leakAt.y()) + ")");
