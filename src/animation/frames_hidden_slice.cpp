@@ -311,6 +311,8 @@ constexpr FillPoint kSliceBMinus3[] = {
 };
 
 // d: the inner slice d.
+// cut cell 3 at (3975, 4200), not (4000, 4200): 14 twips from a gap's edge, now 35
+// cut cell 5 at (6825, 4200), not (6800, 4200): 14 twips from a gap's edge, now 35
 constexpr LinePoint kSliceDPicture1[] = {
     {-1500, 800}, {-1500, 1600}, {0, 2400}, {1500, 1600}, {1500, 800}, {0, 0}, {-1500, 800}, {0, 1600}, {1500, 800}, kLineEnd,
     {-1500, 1200}, {0, 2000}, {1500, 1200}, kLineEnd,

@@ -234,7 +234,7 @@ constexpr FillPoint kRotationYMinus3[] = {
 };
 
 // Z: the whole-cube rotation Z (turning like R); its pictures are those of Y mirrored.
-// - frame 3: U origin (4350, 2900), not (4350, 2700)
+// - frame 3: the U grid starts at (4350, 2900), the mirror image of the same face in the opposite turn of Y; (4350, 2700) put three stickers on lines
 constexpr LinePoint kRotationZPicture1[] = {
     {1730, 1045}, {1155, 2830}, {-230, 2955}, {-1730, 2155}, {-1155, 370}, {230, 245}, {1730, 1045}, {345, 1170}, {-1155, 370}, kLineEnd,
     {1585, 1490}, {200, 1615}, {-1300, 815}, kLineEnd,

@@ -9,10 +9,10 @@ namespace {
 using enum Face;
 
 // r: the inner slice r.
-// + frame 1: U 3 at (6195, 2930), not (6200, 2950), off the line it touched
-// + frame 3: F 7 at (5120, 3500), not (5120, 3520), off the line it touched
-// - frame 1: U 11 at (5120, 3500), not (5120, 3520), off the line it touched
-// - frame 3: B 12 at (6195, 2930), not (6200, 2950), off the line it touched
+// + frame 1: U 3 at (6195, 2930), not (6200, 2950), where a line covers it
+// + frame 3: F 7 at (5120, 3500), not (5120, 3520), where a line covers it
+// - frame 1: U 11 at (5120, 3500), not (5120, 3520), where a line covers it
+// - frame 3: B 12 at (6195, 2930), not (6200, 2950), where a line covers it
 constexpr LinePoint kSliceRCommon1[] = {
     {0, 0}, {-1500, 800}, {-1500, 2400}, kLineEnd,
     {375, 200}, {-1125, 1000}, {-1125, 2600}, kLineEnd,
@@ -186,9 +186,6 @@ constexpr FillPoint kSliceRMinus3[] = {
 };
 
 // f: the inner slice f, the mirror image of r.
-// picture 1: cut cell 3 at (6100, 4900), not (6100, 4900)
-// picture 2: cut cell 3 at (6100, 4900), not (6100, 4900)
-// picture 3: cut cell 3 at (6100, 4900), not (6100, 4900)
 constexpr LinePoint kSliceFCommon1[] = {
     {0, 0}, {1500, 800}, {1500, 2400}, kLineEnd,
     {-375, 200}, {1125, 1000}, {1125, 2600}, kLineEnd,
@@ -362,6 +359,8 @@ constexpr FillPoint kSliceFMinus3[] = {
 };
 
 // u: the inner slice u.
+// cut cell 1 at (3975, 3800), not (4000, 3800): 14 twips from a gap's edge, now 35
+// cut cell 3 at (6825, 3800), not (6800, 3800): 14 twips from a gap's edge, now 35
 constexpr LinePoint kSliceUPicture1[] = {
     {-1500, 800}, {-1500, 1200}, {0, 2000}, {1500, 1200}, {1500, 800}, {0, 0}, {-1500, 800}, {0, 1600}, {1500, 800}, kLineEnd,
     {-1500, 1600}, {-895, 1920}, kLineEnd,
@@ -531,6 +530,8 @@ constexpr FillPoint kSliceUMinus3[] = {
 };
 
 // rw: the middle pair rw (both inner slices turned like r).
+// cut cell 2 at (4310, 4740), not (4350, 4700): -16 twips from a gap's edge, now 35
+// cut cell 3 at (5740, 2460), not (5740, 2500): 3 twips from a gap's edge, now 35
 constexpr LinePoint kPairRwPicture1[] = {
     {-1500, 800}, {0, 0}, {375, 200}, {375, 465}, kLineEnd,
     {-1500, 800}, {-1125, 1000}, {-875, 865}, kLineEnd,
@@ -699,12 +700,8 @@ constexpr FillPoint kPairRwMinus3[] = {
 };
 
 // fw: the middle pair fw, the mirror image of rw.
-// picture 1: cut cell 1 at (5060, 2460), not (5080, 2480)
-// picture 2: cut cell 1 at (5060, 2460), not (5080, 2480)
-// picture 3: cut cell 1 at (5060, 2460), not (5080, 2480)
-// picture 1: cut cell 3 at (6490, 4740), not (6450, 4720)
-// picture 2: cut cell 3 at (6490, 4740), not (6450, 4720)
-// picture 3: cut cell 3 at (6490, 4740), not (6450, 4720)
+// cut cell 1 at (5060, 2460), not (5080, 2480), which lies on a gap's edge
+// cut cell 3 at (6490, 4740), not (6450, 4720), which lies on a gap's edge
 constexpr LinePoint kPairFwPicture1[] = {
     {1500, 800}, {0, 0}, {-375, 200}, {-375, 325}, kLineEnd,
     {1500, 800}, {1125, 1000}, {520, 680}, kLineEnd,
@@ -873,6 +870,8 @@ constexpr FillPoint kPairFwMinus3[] = {
 };
 
 // uw: the middle pair uw (both inner slices turned like u).
+// cut cell 1 at (3975, 4200), not (4000, 4200): 14 twips from a gap's edge, now 35
+// cut cell 3 at (6825, 4200), not (6800, 4200): 14 twips from a gap's edge, now 35
 constexpr LinePoint kPairUwPicture1[] = {
     {-1500, 800}, {-1500, 1200}, {0, 2000}, {1500, 1200}, {1500, 800}, {0, 0}, {-1500, 800}, {0, 1600}, {1500, 800}, kLineEnd,
     {-1500, 2000}, {-895, 2320}, kLineEnd,

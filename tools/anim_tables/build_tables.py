@@ -70,8 +70,10 @@ def adopt_given_cuts(m, name):
             q = min(own[k], key=lambda c: (c[1] - p[0]) ** 2 + (c[2] - p[1]) ** 2)[1:]
             ok = all(fits(j, p, min(own[j], key=lambda c: (c[1] - p[0]) ** 2 + (c[2] - p[1]) ** 2)[1:])
                      for j in (pics or [k]))
-            if not ok:
-                m.notes.append(f"picture {k + 1}: cut cell {cell} at {q}, not {p}")
+            note = (f"cut cell {cell} at {tuple(q)}, not {tuple(p)}, which lies on a gap's edge"
+                    + ("" if pics else f" in picture {k + 1}"))
+            if not ok and tuple(q) != tuple(p) and note not in m.notes:
+                m.notes.append(note)
             new[k].append((cell,) + (p if ok else q))
     m.fixed_cuts = [c for c in new[0] if c[0] in fixed]
     for k in range(3):

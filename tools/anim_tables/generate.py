@@ -94,7 +94,7 @@ def fixed_point(pics, p, warn, cell):
             if d > bestd:
                 best, bestd = q, d
     out = absolute(best)
-    warn.append(f"cut cell {cell} moved from {p} to {out} (clearance {worst(rel):.0f} -> {worst(best):.0f})")
+    warn.append(f"cut cell {cell} at {out}, not {p}: {worst(rel):.0f} twips from a gap's edge, now {worst(best):.0f}")
     return out
 
 
@@ -118,6 +118,7 @@ def generated(name, const, title, cut_cells, given_cuts=None, fixed_cells=()):
         m.minus[k] = frame_fills(Picture(name, -22.5 * (k + 1)), warn)
     m.fixed_cuts = [(c,) + tuple(int(v) for v in fixed[c]) for c in sorted(fixed)]
     m.warnings = warn
+    m.notes += [w for w in warn if w.startswith("cut cell")]
     return m
 
 

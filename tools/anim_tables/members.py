@@ -148,7 +148,7 @@ def slice_r():
         for frame in (1, 2, 3):
             a = {(f, c): (x, y) for f, c, x, y in ref.r_MOVED[(sign, frame)]}
             for (f, c), p in r_OFF_LINE.get((sign, frame), {}).items():
-                m.notes.append(f"{sign} frame {frame}: {f} {c} at {p}, not {a[(f, c)]}, off the line it touched")
+                m.notes.append(f"{sign} frame {frame}: {f} {c} at {p}, not {a[(f, c)]}, where a line covers it")
                 a[(f, c)] = p
             order = []
             if frame == 1:
@@ -186,7 +186,8 @@ def rotation_anchors(m, axis):
             for f, origin, s1, s2 in faces:
                 new = ROTATION_MENDS.get((axis, sign, frame, f))
                 if new:
-                    m.notes.append(f"{sign} frame {frame}: {f} origin {new}, not {origin}")
+                    m.notes.append(f"{sign} frame {frame}: the {f} grid starts at {new}, the mirror image of the same "
+                                   f"face in the opposite turn of Y; {origin} put three stickers on lines")
                 mended.append((f, new or origin, s1, s2))
             faces = mended
             order = []
