@@ -14,33 +14,11 @@
 #include "animation/animate.h"
 #include "animation/frame_tables.h"
 #include "formula/executor.h"
+#include "recording_host.h"
 
 using namespace vx;
 
 namespace {
-
-// A window stand-in whose wait keeps a copy of the picture instead of waiting.
-class RecordingHost : public AnimationHost {
-public:
-    explicit RecordingHost(qreal dpr = 1.0) : view(dpr) {}
-    CubeView& View() override { return view; }
-    const MainState& State() const override { return st; }
-    void Delay(int ms) override {
-        waits.push_back(ms);
-        pictures.push_back(view.surface.Image().copy());
-    }
-    void DrawStatic() {
-        view.surface.Clear();
-        view.DrawGrid();
-        view.ComputeAnchors();
-        view.PaintStickers(st);
-    }
-
-    CubeView view;
-    MainState st;
-    std::vector<int> waits;
-    std::vector<QImage> pictures;
-};
 
 constexpr const char* kScramble = "R+u-F2l+D-b2r-U+f+d2B-L+rw+fw-uw2R-Uw+Fw-Dw2";
 
@@ -162,7 +140,8 @@ std::string Where(const std::string& layer, bool plus, int frame) {
 
 // Checks one drawn frame against its table. Returns the number of failures.
 int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainState& st, const TurnFrames& t,
-               std::span<const FillPoint> fills, const CubeView& view, bool rotation, const std::string& where) {
+               std::span<const FillPoint> fills, const std::array<QPoint, 6>& cuts, bool rotation,
+               const std::string& where) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         ADD_FAILURE() << where << ": " << what;
@@ -188,7 +167,7 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
         claim(f.x, f.y, st.CubeState(f.face, f.cell), name);
     }
     for (int c = 1; c <= t.cutCells; ++c)
-        claim(view.CutX[static_cast<std::size_t>(c)], view.CutY[static_cast<std::size_t>(c)], CutColor,
+        claim(cuts[static_cast<std::size_t>(c)].x(), cuts[static_cast<std::size_t>(c)].y(), CutColor,
               "cut cell " + std::to_string(c));
     // Every closed region belongs to some sticker or gap, and the outside stays background.
     // Where two lines meet at a narrow angle their pixels can enclose a speck of one to
@@ -231,19 +210,9 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
     return failures;
 }
 
-struct Run {
-    const TurnFrames* t;
-    std::string layer;
-    bool plus;
-};
-
 int CheckMember(const std::string& layer, bool plus, bool scrambled, qreal dpr) {
     RecordingHost h(dpr);
-    if (scrambled) {
-        HeadlessHooks hooks(h.st);
-        Shikiset(h.st, hooks, kScramble);
-    }
-    h.DrawStatic();
+    if (scrambled) h.SetUp(kScramble);
     const QImage before = h.view.surface.Image().copy();
     const TurnFrames* t = FindTurnFrames(layer);
     if (!t) {
@@ -258,19 +227,13 @@ int CheckMember(const std::string& layer, bool plus, bool scrambled, qreal dpr) 
     const bool rotation = layer == "X" || layer == "Y" || layer == "Z";
     int failures = 0;
     for (int k = 0; k < 3; ++k) {
-        // The view's cut cells are those of the last frame; every frame sets its own, so
-        // replay the cells of frame k from the tables.
-        CubeView cells = h.view;
-        for (const CutPoint& c : t->fixedCuts) {
-            cells.CutX[static_cast<std::size_t>(c.cell)] = c.x;
-            cells.CutY[static_cast<std::size_t>(c.cell)] = c.y;
-        }
-        for (const CutPoint& c : t->pictures[static_cast<std::size_t>(plus ? k : 2 - k)].cuts) {
-            cells.CutX[static_cast<std::size_t>(c.cell)] = c.x;
-            cells.CutY[static_cast<std::size_t>(c.cell)] = c.y;
-        }
+        // Cut cells are set once per turn and per picture; the view only keeps the last frame's.
+        std::array<QPoint, 6> cuts{};
+        for (const CutPoint& c : t->fixedCuts) cuts[static_cast<std::size_t>(c.cell)] = {c.x, c.y};
+        for (const CutPoint& c : t->pictures[static_cast<std::size_t>(plus ? k : 2 - k)].cuts)
+            cuts[static_cast<std::size_t>(c.cell)] = {c.x, c.y};
         const auto fills = plus ? t->plus[static_cast<std::size_t>(k)] : t->minus[static_cast<std::size_t>(k)];
-        failures += CheckFrame(before, h.pictures[static_cast<std::size_t>(k)], dpr, h.st, *t, fills, cells, rotation,
+        failures += CheckFrame(before, h.pictures[static_cast<std::size_t>(k)], dpr, h.st, *t, fills, cuts, rotation,
                                Where(layer, plus, k + 1) + (scrambled ? " (scrambled)" : "") +
                                    (dpr != 1.0 ? " at ratio 2" : ""));
     }

@@ -11,37 +11,9 @@
 
 #include "animation/animate.h"
 #include "formula/executor.h"
+#include "recording_host.h"
 
 using namespace vx;
-
-namespace {
-
-// A window stand-in: the executor's hooks drive the animation and the redraw, and every
-// wait keeps a copy of the picture.
-class PictureHost : public AnimationHost, public ExecutorHooks {
-public:
-    CubeView& View() override { return view; }
-    const MainState& State() const override { return st; }
-    void Delay(int) override { pictures.push_back(view.surface.Image().copy()); }
-    void AnimateTurn(std::string_view layer, std::string_view direction) override {
-        vx::AnimateTurn(*this, layer, direction);
-    }
-    void RedrawAfterTurn() override {
-        view.ComputeAnchors();
-        view.surface.Clear();
-        view.DrawGrid();
-        view.PaintStickers(st);
-        if (st.Scrambling != kTrue) Delay(st.AnimationSpeed);
-    }
-    void ShowMoveCount(int) override {}
-    void Listin(std::string_view) override {}
-
-    CubeView view;
-    MainState st;
-    std::vector<QImage> pictures;
-};
-
-}  // namespace
 
 TEST(AnimationPictures, WriteFramesAndStrip) {
     const QString dir = qEnvironmentVariable("VX_ANIMATION_PICTURES");
@@ -55,12 +27,9 @@ TEST(AnimationPictures, WriteFramesAndStrip) {
     strip.fill(Qt::white);
     QPainter painter(&strip);
     for (std::size_t row = 0; row < turns.size(); ++row) {
-        PictureHost h;
+        RecordingHost h;
         h.st.AnimationSpeed = 300;
-        HeadlessHooks quiet(h.st);
-        Shikiset(h.st, quiet, "F+R+U-");  // a few turned stickers show where each one goes
-        h.RedrawAfterTurn();
-        h.pictures.clear();
+        h.SetUp("F+R+U-");  // a few turned stickers show where each one goes
         const QImage before = h.view.surface.Image().copy();
         Shikiset(h.st, h, turns[row]);
         ASSERT_EQ(h.pictures.size(), 4u) << turns[row];

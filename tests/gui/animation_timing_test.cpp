@@ -8,39 +8,11 @@
 
 #include "animation/animate.h"
 #include "formula/executor.h"
+#include "recording_host.h"
 
 using namespace vx;
 
 namespace {
-
-// The window's part, with a wait that records instead of waiting.
-class TimingHost : public AnimationHost, public ExecutorHooks {
-public:
-    TimingHost() { RedrawAfterTurn(); waits.clear(); pictures.clear(); }
-    CubeView& View() override { return view; }
-    const MainState& State() const override { return st; }
-    void Delay(int ms) override {
-        waits.push_back(ms);
-        pictures.push_back(view.surface.Image().copy());
-    }
-    void AnimateTurn(std::string_view layer, std::string_view direction) override {
-        vx::AnimateTurn(*this, layer, direction);
-    }
-    void RedrawAfterTurn() override {
-        view.ComputeAnchors();
-        view.surface.Clear();
-        view.DrawGrid();
-        view.PaintStickers(st);
-        if (st.Scrambling != kTrue) Delay(st.AnimationSpeed);
-    }
-    void ShowMoveCount(int) override {}
-    void Listin(std::string_view) override {}
-
-    CubeView view;
-    MainState st;
-    std::vector<int> waits;
-    std::vector<QImage> pictures;
-};
 
 // The black pixels of a picture: its lines, whatever the stickers' colours.
 QImage Lines(const QImage& img) {
@@ -56,7 +28,7 @@ TEST(AnimationTiming, AQuarterTurnWaitsFourTimesTheSpeed) {
     for (const char* layer : {"R", "F", "U", "L", "B", "D", "r", "f", "u", "l", "b", "d", "rw", "fw", "uw", "Rw", "Fw",
                               "Uw", "Lw", "Bw", "Dw", "X", "Y", "Z"})
         for (const char* direction : {"+", "-"}) {
-            TimingHost h;
+            RecordingHost h;
             h.st.AnimationSpeed = 300;
             Shikiset(h.st, h, std::string(layer) + direction);
             EXPECT_EQ(h.waits, std::vector<int>(4, 300)) << layer << direction;
@@ -64,7 +36,7 @@ TEST(AnimationTiming, AQuarterTurnWaitsFourTimesTheSpeed) {
 }
 
 TEST(AnimationTiming, AHalfTurnShowsThePlusPicturesTwice) {
-    TimingHost half, quarters;
+    RecordingHost half, quarters;
     Shikiset(half.st, half, "r2");
     Shikiset(quarters.st, quarters, "r+r+");
     ASSERT_EQ(half.waits.size(), 8u);
@@ -73,7 +45,7 @@ TEST(AnimationTiming, AHalfTurnShowsThePlusPicturesTwice) {
 }
 
 TEST(AnimationTiming, MinusPlaysThePicturesBackwardsWithItsOwnStickers) {
-    TimingHost plus, minus;
+    RecordingHost plus, minus;
     Shikiset(plus.st, plus, "l+");
     Shikiset(minus.st, minus, "l-");
     for (int k = 0; k < 3; ++k) {
@@ -92,21 +64,21 @@ TEST(AnimationTiming, NothingIsDrawnWhileScramblingOrForUnknownTurns) {
     for (const Case& c : std::vector<Case>{
              {"R", "+", true}, {"X", "2", true}, {"R", "x", false}, {"R", "", false}, {"Q", "+", false},
              {"Rw ", "+", false}, {"r", "+-", false}}) {
-        TimingHost h;
+        RecordingHost h;
         h.st.Scrambling = c.scrambling ? kTrue : kFalse;
         const QImage before = h.view.surface.Image().copy();
         AnimateTurn(h, c.layer, c.direction);
         EXPECT_TRUE(h.waits.empty()) << c.layer << c.direction;
         EXPECT_TRUE(h.view.surface.Image() == before) << c.layer << c.direction;
     }
-    TimingHost h;
+    RecordingHost h;
     h.st.Scrambling = kTrue;
     Shikiset(h.st, h, "R+U2");
     EXPECT_TRUE(h.waits.empty());
 }
 
 TEST(AnimationTiming, WithAnimationOffOnlyTheRedrawWaits) {
-    TimingHost h;
+    RecordingHost h;
     h.st.AnimationSpeed = 0;
     h.st.AnimationEnabled = kFalse;
     Shikiset(h.st, h, "R+");
