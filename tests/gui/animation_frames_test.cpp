@@ -235,7 +235,7 @@ int CheckMember(const std::string& layer, bool plus, bool scrambled, qreal dpr) 
         const auto fills = plus ? t->plus[static_cast<std::size_t>(k)] : t->minus[static_cast<std::size_t>(k)];
         failures += CheckFrame(before, h.pictures[static_cast<std::size_t>(k)], dpr, h.st, *t, fills, cuts, rotation,
                                Where(layer, plus, k + 1) + (scrambled ? " (scrambled)" : "") +
-                                   (dpr != 1.0 ? " at ratio 2" : ""));
+                                   (dpr != 1.0 ? " at ratio " + QString::number(dpr).toStdString() : ""));
     }
     return failures;
 }
@@ -248,9 +248,10 @@ TEST(AnimationFrames, EveryAnchorFillsItsOwnClosedRegion) {
             for (bool scrambled : {false, true}) CheckMember(layer, plus, scrambled, 1.0);
 }
 
-TEST(AnimationFrames, RegionsHoldOnAHighDensityScreen) {
+TEST(AnimationFrames, RegionsHoldOnHighDensityScreens) {
     for (const std::string& layer : AllMembers())
-        for (bool plus : {true, false}) CheckMember(layer, plus, true, 2.0);
+        for (qreal ratio : {1.5, 2.0})
+            for (bool plus : {true, false}) CheckMember(layer, plus, true, ratio);
 }
 
 TEST(AnimationFrames, EachFrameFillsTheStickersItsMemberShows) {
