@@ -230,6 +230,8 @@ def mirror(m, name, const, title):
 def cpp_lines(chunk, indent="    "):
     rows = []
     for line in chunk:
+        # Sen1 reads a line starting at (99, 0) as going on from the current point.
+        assert tuple(line[0]) != (99, 0), line
         rows.append(indent + ", ".join(f"{{{x}, {y}}}" for x, y in line) + ", kLineEnd,")
     return "\n".join(rows)
 
