@@ -2,59 +2,107 @@
 
 #include <array>
 
+#include "animation/frame_tables.h"
+
 namespace vx {
 
 namespace {
 
-using FrameProcedure = void (*)(AnimationHost&, std::string_view layer, std::string_view direction);
-
-// Frame procedures; each draws nothing until its pictures exist.
-void WholeCube(AnimationHost&, std::string_view, std::string_view) {}
-void OuterR(AnimationHost&, std::string_view, std::string_view) {}
-void OuterF(AnimationHost&, std::string_view, std::string_view) {}
-void OuterU(AnimationHost&, std::string_view, std::string_view) {}
-void OuterD(AnimationHost&, std::string_view, std::string_view) {}
-void OuterL(AnimationHost&, std::string_view, std::string_view) {}
-void OuterB(AnimationHost&, std::string_view, std::string_view) {}
-void SliceR(AnimationHost&, std::string_view, std::string_view) {}
-void SliceF(AnimationHost&, std::string_view, std::string_view) {}
-void SliceU(AnimationHost&, std::string_view, std::string_view) {}
-void SliceD(AnimationHost&, std::string_view, std::string_view) {}
-void SliceL(AnimationHost&, std::string_view, std::string_view) {}
-void SliceB(AnimationHost&, std::string_view, std::string_view) {}
+using namespace frames;
 
 struct Dispatch {
     std::array<std::string_view, 3> names;
-    FrameProcedure procedure;
+    std::array<const TurnFrames*, 3> frames;
 };
 
-// Looked up in this order; the first entry naming the layer plays it.
-constexpr std::array<Dispatch, 13> kDispatch{{
-    {{"X", "Y", "Z"}, &WholeCube},
-    {{"R"}, &OuterR},
-    {{"F"}, &OuterF},
-    {{"U"}, &OuterU},
-    {{"D"}, &OuterD},
-    {{"L"}, &OuterL},
-    {{"B"}, &OuterB},
-    {{"r", "rw"}, &SliceR},
-    {{"f", "fw"}, &SliceF},
-    {{"u", "uw"}, &SliceU},
-    {{"d"}, &SliceD},
-    {{"l"}, &SliceL},
-    {{"b"}, &SliceB},
+// Looked up in this order; the first entry naming the layer plays it. The double layers
+// come last: their names match no earlier entry, so they only add to the table.
+constexpr std::array<Dispatch, 19> kDispatch{{
+    {{"X", "Y", "Z"}, {&kRotationX, &kRotationY, &kRotationZ}},
+    {{"R"}, {&kOuterR}},
+    {{"F"}, {&kOuterF}},
+    {{"U"}, {&kOuterU}},
+    {{"D"}, {&kOuterD}},
+    {{"L"}, {&kOuterL}},
+    {{"B"}, {&kOuterB}},
+    {{"r", "rw"}, {&kSliceR, &kPairRw}},
+    {{"f", "fw"}, {&kSliceF, &kPairFw}},
+    {{"u", "uw"}, {&kSliceU, &kPairUw}},
+    {{"d"}, {&kSliceD}},
+    {{"l"}, {&kSliceL}},
+    {{"b"}, {&kSliceB}},
+    {{"Rw"}, {&kDoubleRw}},
+    {{"Fw"}, {&kDoubleFw}},
+    {{"Uw"}, {&kDoubleUw}},
+    {{"Dw"}, {&kDoubleDw}},
+    {{"Lw"}, {&kDoubleLw}},
+    {{"Bw"}, {&kDoubleBw}},
 }};
+
+void DrawLines(CubeView& v, std::span<const LinePoint> points) {
+    std::size_t n = 0;  // points drawn so far in the current polyline
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const LinePoint p = points[i];
+        if (p.x == kLineEnd.x && p.y == kLineEnd.y) {
+            n = 0;
+        } else {
+            if (n == 1) v.Sen1(points[i - 1].x, points[i - 1].y, p.x, p.y);
+            if (n >= 2) v.Sen1(99, 0, p.x, p.y);
+            ++n;
+        }
+    }
+}
+
+// One picture: anchors and cut points set, the box wiped, lines, stickers in their
+// colours before the turn, the gaps, and the wait.
+void PlayFrame(AnimationHost& host, const TurnFrames& t, const TurnPicture& picture,
+               std::span<const FillPoint> fills) {
+    CubeView& v = host.View();
+    const Cube& cube = host.State().CubeState;
+    for (const FillPoint& f : fills) {
+        v.AX(f.face, f.cell) = f.x;
+        v.AY(f.face, f.cell) = f.y;
+    }
+    for (const CutPoint& c : picture.cuts) {
+        v.CutX[static_cast<std::size_t>(c.cell)] = c.x;
+        v.CutY[static_cast<std::size_t>(c.cell)] = c.y;
+    }
+    v.surface.FillBox(kAnimationBoxLeft, kAnimationBoxTop, kAnimationBoxRight, kAnimationBoxBottom, kBackgroundColor);
+    for (const auto& chunk : picture.lines) DrawLines(v, chunk);
+    for (const FillPoint& f : fills) v.NURI(v.AX(f.face, f.cell), v.AY(f.face, f.cell), cube(f.face, f.cell));
+    for (std::size_t cell = 1; cell <= static_cast<std::size_t>(t.cutCells); ++cell)
+        v.NURI(v.CutX[cell], v.CutY[cell], CutColor);
+    host.Delay(host.State().AnimationSpeed);
+}
+
+void PlayTurn(AnimationHost& host, const TurnFrames& t, std::string_view direction) {
+    const bool plus = direction == "+" || direction == "2";
+    if (!plus && direction != "-") return;
+    CubeView& v = host.View();
+    for (const CutPoint& c : t.fixedCuts) {
+        v.CutX[static_cast<std::size_t>(c.cell)] = c.x;
+        v.CutY[static_cast<std::size_t>(c.cell)] = c.y;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (plus)
+            PlayFrame(host, t, t.pictures[k], t.plus[k]);
+        else
+            PlayFrame(host, t, t.pictures[2 - k], t.minus[k]);
+    }
+}
 
 }  // namespace
 
+const TurnFrames* FindTurnFrames(std::string_view layer) {
+    for (const auto& d : kDispatch)
+        for (std::size_t i = 0; i < d.names.size(); ++i)
+            if (!d.names[i].empty() && d.names[i] == layer) return d.frames[i];
+    return nullptr;
+}
+
 void AnimateTurn(AnimationHost& host, std::string_view layer, std::string_view direction) {
     if (host.State().Scrambling == kTrue) return;
-    for (const auto& d : kDispatch)
-        for (std::string_view n : d.names)
-            if (!n.empty() && n == layer) {
-                d.procedure(host, layer, direction);
-                return;
-            }
+    if (const TurnFrames* t = FindTurnFrames(layer)) PlayTurn(host, *t, direction);
 }
 
 }  // namespace vx
