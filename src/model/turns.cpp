@@ -158,15 +158,22 @@ void AddRotation(Moves& to, QuarterTurn& t, const Rotation& r, int sign) {
 
 QuarterTurn Finish(const Moves& to, QuarterTurn t) {
     for (int a = 0; a < 96; ++a) t.from[static_cast<std::size_t>(to[static_cast<std::size_t>(a)])] = static_cast<std::uint8_t>(a);
+    t.movedCount = 0;
+    for (std::size_t i = 0; i < 96; ++i)
+        if (t.from[i] != i) t.moves[t.movedCount++] = {static_cast<std::uint8_t>(i), t.from[i]};
     return t;
 }
 
+// Every turn by its layer token, and a direct index for the lookup of every quarter turn: the
+// token's first character, whether a "w" follows, and the direction.
 struct TurnTable {
     std::vector<std::pair<std::string, std::array<QuarterTurn, 2>>> entries;  // [0] "+", [1] "-"
+    std::array<std::array<std::array<const QuarterTurn*, 2>, 2>, 128> index{};  // [c][w][d]
 };
 
 TurnTable BuildTable() {
     TurnTable table;
+    table.entries.reserve(kLayerCycles.size() + kCombined.size() + kRotations.size());
     auto make = [&](std::string_view name, auto&& fill) {
         std::array<QuarterTurn, 2> both{};
         for (int d = 0; d < 2; ++d) {
@@ -186,6 +193,11 @@ TurnTable BuildTable() {
         });
     for (const auto& r : kRotations)
         make(r.axis, [&](Moves& to, QuarterTurn& t, int s) { AddRotation(to, t, r, s); });
+    for (const auto& [name, both] : table.entries) {
+        auto& slot = table.index[static_cast<std::size_t>(name[0])][name.size() == 2 ? 1 : 0];
+        slot[0] = &both[0];
+        slot[1] = &both[1];
+    }
     return table;
 }
 
@@ -199,6 +211,8 @@ bool IsRotationAxis(std::string_view s) { return s == "X" || s == "Y" || s == "Z
 void RotateBlock(LetterTables& tables, int face, int sign) {
     // Entries e1..e4 stand for centre cells 6, 7, 10, 11; "+" moves e1->e2->e4->e3.
     auto* e = &tables.CentreLetters[static_cast<std::size_t>(face * 4 + 1)];
+    // Four equal letters (always so, unless a saved state said otherwise) need no moving.
+    if (e[0] == e[1] && e[0] == e[2] && e[0] == e[3]) return;
     if (sign > 0) {
         std::swap(e[0], e[2]);  // e1 <- e3
         std::swap(e[2], e[3]);  // e3 <- e4
@@ -213,20 +227,20 @@ void RotateBlock(LetterTables& tables, int face, int sign) {
 }  // namespace
 
 const QuarterTurn* FindTurn(std::string_view layer, std::string_view direction) {
-    int d;
+    std::size_t d;
     if (direction == "+")
         d = 0;
     else if (direction == "-")
         d = 1;
     else
         return nullptr;
-    for (const auto& e : Table().entries)
-        if (e.first == layer) return &e.second[static_cast<std::size_t>(d)];
-    return nullptr;
+    if (layer.empty() || layer.size() > 2 || static_cast<unsigned char>(layer[0]) >= 128) return nullptr;
+    if (layer.size() == 2 && layer[1] != 'w') return nullptr;
+    return Table().index[static_cast<std::size_t>(layer[0])][layer.size() - 1][d];
 }
 
 void ApplyTurn(const QuarterTurn& t, const Cube& snapshot, Cube& cube, LetterTables& tables) {
-    for (std::size_t i = 0; i < 96; ++i) cube.s[i] = snapshot.s[t.from[i]];
+    for (std::size_t k = 0; k < t.movedCount; ++k) cube.s[t.moves[k][0]] = snapshot.s[t.moves[k][1]];
     for (int f = 0; f < 6; ++f)
         if (t.faceTurn[static_cast<std::size_t>(f)] != 0) RotateBlock(tables, f, t.faceTurn[static_cast<std::size_t>(f)]);
 }

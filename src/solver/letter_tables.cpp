@@ -1,5 +1,6 @@
 #include "solver/letter_tables.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -10,11 +11,15 @@ namespace {
 
 using enum Face;
 
-// Index 0..5 of the face colour (order U, F, R, B, L, D), -1 for any other colour.
-int ColourIndex(StickerColor colour) {
-    for (int f = 0; f < 6; ++f)
-        if (FaceColor[static_cast<std::size_t>(f)] == colour) return f;
-    return -1;
+constexpr int ColourIndex(StickerColor colour) { return ColourIndexOf(colour); }
+
+// Sets a table entry without going through the general string assignment when it already has
+// the right length, which it has on every rebuild of a real cube.
+void SetEntry(std::string& entry, const char* text, std::size_t len) {
+    if (entry.size() == len)
+        for (std::size_t k = 0; k < len; ++k) entry[k] = text[k];
+    else
+        entry.assign(text, len);
 }
 
 // The literal rebuild of the twin map: every ordered pair of entries is compared, and every match
@@ -78,41 +83,40 @@ char LetterCharOfColor(StickerColor colour) {
 void BuildEdgeLetters(MainState& st) {
     const Cube& c = st.CubeState;
     auto& letters = st.PieceTables.EdgeLetters;
-    // How often each unordered colour pair occurs, and the first entry that showed it.
+    auto& twin = st.EdgeTwin;
+    // For every unordered colour pair: how often it occurred, and the last entry that showed it.
     std::array<std::uint8_t, 36> seen{};
-    std::array<std::uint8_t, 36> firstEntry{};
-    std::array<std::uint8_t, 25> pairOf{};
+    std::array<std::uint8_t, 36> lastEntry{};
     bool literal = false;
-    st.EdgeTwin.fill(0);
     for (std::size_t n = 1; n <= 24; ++n) {
         const EdgePlace& p = kEdgePlaces[n];
         const int a = ColourIndex(c(p.firstFace, p.firstCell));
         const int b = ColourIndex(c(p.secondFace, p.secondCell));
-        char text[2];
-        std::size_t len = 0;
-        if (a >= 0) text[len++] = kColourLetter[static_cast<std::size_t>(a)];
-        if (b >= 0) text[len++] = kColourLetter[static_cast<std::size_t>(b)];
-        letters[n].assign(text, len);
         if (a < 0 || b < 0) {
+            char text[2];
+            std::size_t len = 0;
+            if (a >= 0) text[len++] = kColourLetter[static_cast<std::size_t>(a)];
+            if (b >= 0) text[len++] = kColourLetter[static_cast<std::size_t>(b)];
+            SetEntry(letters[n], text, len);
             literal = true;
             continue;
         }
-        const auto key = static_cast<std::size_t>(a < b ? a * 6 + b : b * 6 + a);
-        pairOf[n] = static_cast<std::uint8_t>(key);
-        if (seen[key] == 0) {
-            firstEntry[key] = static_cast<std::uint8_t>(n);
-        } else if (seen[key] == 1) {
-            st.EdgeTwin[n] = firstEntry[key];
-            st.EdgeTwin[firstEntry[key]] = static_cast<std::int16_t>(n);
-        } else {
-            literal = true;
-        }
-        ++seen[key];
+        const char text[2] = {kColourLetter[static_cast<std::size_t>(a)], kColourLetter[static_cast<std::size_t>(b)]};
+        SetEntry(letters[n], text, 2);
+        // Pair this entry with the earlier one of the same pair (entry 0 stands for none and
+        // takes the unused write).
+        const auto key = static_cast<std::size_t>(std::min(a, b) * 6 + std::max(a, b));
+        const std::uint8_t other = lastEntry[key];
+        twin[n] = other;
+        twin[other] = static_cast<std::int16_t>(n);
+        lastEntry[key] = static_cast<std::uint8_t>(n);
+        literal |= ++seen[key] > 2;
     }
+    twin[0] = 0;
     // With every pair at most twice, each match is the only one for both entries, so the
     // direct pairing above equals the entry-by-entry comparison.
     if (literal) {
-        st.EdgeTwin.fill(0);
+        twin.fill(0);
         BuildTwinsLiterally(st);
     }
 }
@@ -139,7 +143,7 @@ void BuildCornerLetters(MainState& st) {
             mask |= 1u << f;
         }
         std::string& entry = st.PieceTables.CornerLetters[n];
-        entry.assign(text, len);
+        SetEntry(entry, text, len);
         if (len != 3 || std::popcount(mask) != 3) continue;
         for (std::size_t k = 0; k < 8; ++k)
             if (kNameMasks[k] == mask) entry = kCornerNames[k];

@@ -2,12 +2,45 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "formula/main_state.h"
 #include "model/cube.h"
 
 namespace vx {
+
+// The index of a face colour in the face order U, F, R, B, L, D (white, red, blue, orange,
+// green, yellow), -1 for any other colour. The table rebuilds read thousands of random colours
+// per solve, so this is a lookup without branches: (colour * 0x31) >> 20, taken mod 8, is
+// different for each of the six colours, and the slot then only has to confirm the colour.
+namespace colour_slots {
+constexpr std::size_t SlotOf(StickerColor c) {
+    return static_cast<std::size_t>(((static_cast<std::uint32_t>(c) * 0x31u) >> 20) & 7u);
+}
+struct Slots {
+    std::array<StickerColor, 8> colour{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, 8> index{-1, -1, -1, -1, -1, -1, -1, -1};
+};
+inline constexpr Slots kSlots = [] {
+    Slots slots;
+    for (std::size_t f = 0; f < 6; ++f) {
+        slots.colour[SlotOf(FaceColor[f])] = FaceColor[f];
+        slots.index[SlotOf(FaceColor[f])] = static_cast<int>(f);
+    }
+    return slots;
+}();
+}  // namespace colour_slots
+
+constexpr int ColourIndexOf(StickerColor colour) {
+    const std::size_t slot = colour_slots::SlotOf(colour);
+    return colour_slots::kSlots.colour[slot] == colour ? colour_slots::kSlots.index[slot] : -1;
+}
+static_assert(ColourIndexOf(FaceColor[0]) == 0 && ColourIndexOf(FaceColor[1]) == 1 &&
+              ColourIndexOf(FaceColor[2]) == 2 && ColourIndexOf(FaceColor[3]) == 3 &&
+              ColourIndexOf(FaceColor[4]) == 4 && ColourIndexOf(FaceColor[5]) == 5,
+              "every face colour needs a slot of its own");
+static_assert(ColourIndexOf(0) == -1 && ColourIndexOf(-1) == -1);
 
 // "W", "R", "B", "O", "G", "Y" for the six face colours (compared in the face order U, F, R,
 // B, L, D), the empty string for any other colour.

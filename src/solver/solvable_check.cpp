@@ -9,12 +9,7 @@ namespace vx {
 
 namespace {
 
-// Colour index (face order U, F, R, B, L, D) or -1.
-int ColourIndex(StickerColor colour) {
-    for (int f = 0; f < 6; ++f)
-        if (FaceColor[static_cast<std::size_t>(f)] == colour) return f;
-    return -1;
-}
+constexpr int ColourIndex(StickerColor colour) { return ColourIndexOf(colour); }
 
 constexpr bool Opposite(int a, int b) {
     // U-D, F-B, R-L.
