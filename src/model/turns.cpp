@@ -211,8 +211,10 @@ bool IsRotationAxis(std::string_view s) { return s == "X" || s == "Y" || s == "Z
 void RotateBlock(LetterTables& tables, int face, int sign) {
     // Entries e1..e4 stand for centre cells 6, 7, 10, 11; "+" moves e1->e2->e4->e3.
     auto* e = &tables.CentreLetters[static_cast<std::size_t>(face * 4 + 1)];
-    // Four equal letters (always so, unless a saved state said otherwise) need no moving.
-    if (e[0] == e[1] && e[0] == e[2] && e[0] == e[3]) return;
+    // Four equal one-letter entries (always so, unless a saved state said otherwise) need no
+    // moving; this runs on every face turn, so it looks at the letters without a string compare.
+    const auto single = [](const std::string& a, char c) { return a.size() == 1 && a[0] == c; };
+    if (e[0].size() == 1 && single(e[1], e[0][0]) && single(e[2], e[0][0]) && single(e[3], e[0][0])) return;
     if (sign > 0) {
         std::swap(e[0], e[2]);  // e1 <- e3
         std::swap(e[2], e[3]);  // e3 <- e4

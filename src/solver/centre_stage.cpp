@@ -64,6 +64,18 @@ constexpr std::array<CentrePatternRow, 15> kCentrePatterns{{
     {"1011", "U2", 3}, {"0111", "U-", 3}, {"1111", "", 4},
 }};
 
+// The row of kCentrePatterns for each pattern read as four bits (U6 the highest), -1 for none.
+constexpr auto kPatternRow = [] {
+    std::array<int, 16> rows{};
+    rows.fill(-1);
+    for (std::size_t r = 0; r < kCentrePatterns.size(); ++r) {
+        std::size_t bits = 0;
+        for (char c : kCentrePatterns[r].pattern) bits = bits * 2 + (c == '1' ? 1 : 0);
+        if (rows[bits] < 0) rows[bits] = static_cast<int>(r);  // the first equal row decides
+    }
+    return rows;
+}();
+
 // Every pass over the four cells brings at least one more target centre to U on a real cube, so
 // a face needs at most five passes; the bound only stops an inconsistent cube.
 constexpr int kMaxPassesPerFace = 16;
@@ -86,15 +98,13 @@ void InsertCentre(MainState& st, ExecutorHooks& hooks, StickerColor target, std:
 }
 
 void CheckCentrePattern(MainState& st, ExecutorHooks& hooks, StickerColor target, int& count) {
-    char pattern[4];
-    for (std::size_t k = 0; k < 4; ++k) pattern[k] = st.CubeState(U, kCentreCells[k]) == target ? '1' : '0';
-    const std::string_view p(pattern, 4);
-    for (const CentrePatternRow& row : kCentrePatterns) {
-        if (row.pattern != p) continue;
-        Shikiset(st, hooks, row.uTurn);
-        count = row.count;
-        return;
-    }
+    std::size_t bits = 0;
+    for (int cell : kCentreCells) bits = bits * 2 + (st.CubeState(U, cell) == target ? 1 : 0);
+    const int r = kPatternRow[bits];
+    if (r < 0) return;  // "0000": nothing, and the count stays
+    const CentrePatternRow& row = kCentrePatterns[static_cast<std::size_t>(r)];
+    Shikiset(st, hooks, row.uTurn);
+    count = row.count;
 }
 
 }  // namespace

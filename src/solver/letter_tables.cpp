@@ -9,8 +9,6 @@ namespace vx {
 
 namespace {
 
-using enum Face;
-
 constexpr int ColourIndex(StickerColor colour) { return ColourIndexOf(colour); }
 
 // Sets a table entry without going through the general string assignment when it already has
@@ -40,34 +38,6 @@ void BuildTwinsLiterally(MainState& st) {
 }
 
 }  // namespace
-
-const std::array<EdgePlace, 25> kEdgePlaces{{
-    {U, 0, U, 0},
-    {U, 14, F, 9},  {U, 15, F, 5},    // 1, 2   U-F
-    {U, 12, R, 9},  {U, 8, R, 5},     // 3, 4   U-R
-    {U, 3, B, 9},   {U, 2, B, 5},     // 5, 6   U-B
-    {U, 5, L, 9},   {U, 9, L, 5},     // 7, 8   U-L
-    {F, 2, R, 14},  {F, 3, R, 15},    // 9, 10  F-R
-    {R, 2, B, 14},  {R, 3, B, 15},    // 11, 12 R-B
-    {B, 2, L, 14},  {B, 3, L, 15},    // 13, 14 B-L
-    {F, 14, L, 2},  {F, 15, L, 3},    // 15, 16 F-L
-    {F, 12, D, 15}, {F, 8, D, 14},    // 17, 18 F-D
-    {R, 12, D, 9},  {R, 8, D, 5},     // 19, 20 R-D
-    {B, 12, D, 2},  {B, 8, D, 3},     // 21, 22 B-D
-    {L, 12, D, 8},  {L, 8, D, 12},    // 23, 24 L-D
-}};
-
-const std::array<CornerPlace, 9> kCornerPlaces{{
-    {{U, U, U}, {0, 0, 0}},
-    {{U, F, R}, {16, 1, 13}},  // 1 U-F-R
-    {{U, R, B}, {4, 1, 13}},   // 2 U-R-B
-    {{U, B, L}, {1, 1, 13}},   // 3 U-B-L
-    {{U, L, F}, {13, 1, 13}},  // 4 U-L-F
-    {{D, F, R}, {13, 4, 16}},  // 5 D-F-R
-    {{D, R, B}, {1, 4, 16}},   // 6 D-R-B
-    {{D, B, L}, {4, 4, 16}},   // 7 D-B-L
-    {{D, L, F}, {16, 4, 16}},  // 8 D-L-F
-}};
 
 std::string_view LetterOfColor(StickerColor colour) {
     static constexpr std::array<std::string_view, 6> kLetters{"W", "R", "B", "O", "G", "Y"};

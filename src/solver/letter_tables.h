@@ -57,7 +57,22 @@ struct EdgePlace {
     Face secondFace;
     int secondCell;
 };
-extern const std::array<EdgePlace, 25> kEdgePlaces;  // entry 0 unused
+// Entry 0 unused.
+inline constexpr std::array<EdgePlace, 25> kEdgePlaces{{
+    {Face::U, 0, Face::U, 0},
+    {Face::U, 14, Face::F, 9},  {Face::U, 15, Face::F, 5},      // 1, 2   U-F
+    {Face::U, 12, Face::R, 9},  {Face::U, 8, Face::R, 5},       // 3, 4   U-R
+    {Face::U, 3, Face::B, 9},   {Face::U, 2, Face::B, 5},       // 5, 6   U-B
+    {Face::U, 5, Face::L, 9},   {Face::U, 9, Face::L, 5},       // 7, 8   U-L
+    {Face::F, 2, Face::R, 14},  {Face::F, 3, Face::R, 15},      // 9, 10  F-R
+    {Face::R, 2, Face::B, 14},  {Face::R, 3, Face::B, 15},      // 11, 12 R-B
+    {Face::B, 2, Face::L, 14},  {Face::B, 3, Face::L, 15},      // 13, 14 B-L
+    {Face::F, 14, Face::L, 2},  {Face::F, 15, Face::L, 3},      // 15, 16 F-L
+    {Face::F, 12, Face::D, 15}, {Face::F, 8, Face::D, 14},      // 17, 18 F-D
+    {Face::R, 12, Face::D, 9},  {Face::R, 8, Face::D, 5},       // 19, 20 R-D
+    {Face::B, 12, Face::D, 2},  {Face::B, 8, Face::D, 3},       // 21, 22 B-D
+    {Face::L, 12, Face::D, 8},  {Face::L, 8, Face::D, 12},      // 23, 24 L-D
+}};
 
 // The three stickers of corner place n, the U or D sticker first, then the two side stickers
 // in the order F, R, B, L, F around the cube.
@@ -65,7 +80,18 @@ struct CornerPlace {
     std::array<Face, 3> faces;
     std::array<int, 3> cells;
 };
-extern const std::array<CornerPlace, 9> kCornerPlaces;  // entry 0 unused
+// Entry 0 unused.
+inline constexpr std::array<CornerPlace, 9> kCornerPlaces{{
+    {{Face::U, Face::U, Face::U}, {0, 0, 0}},
+    {{Face::U, Face::F, Face::R}, {16, 1, 13}},  // 1 U-F-R
+    {{Face::U, Face::R, Face::B}, {4, 1, 13}},   // 2 U-R-B
+    {{Face::U, Face::B, Face::L}, {1, 1, 13}},   // 3 U-B-L
+    {{Face::U, Face::L, Face::F}, {13, 1, 13}},  // 4 U-L-F
+    {{Face::D, Face::F, Face::R}, {13, 4, 16}},  // 5 D-F-R
+    {{Face::D, Face::R, Face::B}, {1, 4, 16}},   // 6 D-R-B
+    {{Face::D, Face::B, Face::L}, {4, 4, 16}},   // 7 D-B-L
+    {{Face::D, Face::L, Face::F}, {16, 4, 16}},  // 8 D-L-F
+}};
 
 // The eight corner names; every ordering of a name's three letters is read as that name.
 inline constexpr std::array<std::string_view, 8> kCornerNames{"WRB", "WRG", "WBO", "WOG",

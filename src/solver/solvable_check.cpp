@@ -55,8 +55,24 @@ bool CentresRight(const Cube& c) {
     return true;
 }
 
+// What each corner place shows on the solved cube: its colour set (as bits of the colour
+// indices) and its reading.
+struct HomeCorner {
+    unsigned mask = 0;
+    std::array<int, 3> reading{};
+};
+constexpr std::array<HomeCorner, 9> kHomeCorners = [] {
+    std::array<HomeCorner, 9> homes{};
+    for (std::size_t h = 1; h <= 8; ++h)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int colour = static_cast<int>(kCornerPlaces[h].faces[k]);  // a face's own colour index
+            homes[h].reading[k] = colour;
+            homes[h].mask |= 1u << colour;
+        }
+    return homes;
+}();
+
 PositionFault CheckCorners(const Cube& c) {
-    const Cube solved = SolvedCube();
     std::array<bool, 9> seen{};
     int twist = 0;
     for (std::size_t p = 1; p <= 8; ++p) {
@@ -69,19 +85,9 @@ PositionFault CheckCorners(const Cube& c) {
         }
         // The corner whose home place shows these three colours on the solved cube.
         std::size_t home = 0;
-        std::array<int, 3> homeReading{};
-        for (std::size_t h = 1; h <= 8; ++h) {
-            unsigned homeMask = 0;
-            std::array<int, 3> r{};
-            for (std::size_t k = 0; k < 3; ++k) {
-                r[k] = ColourIndex(solved(kCornerPlaces[h].faces[k], kCornerPlaces[h].cells[k]));
-                homeMask |= 1u << r[k];
-            }
-            if (homeMask == mask) {
-                home = h;
-                homeReading = r;
-            }
-        }
+        for (std::size_t h = 1; h <= 8; ++h)
+            if (kHomeCorners[h].mask == mask) home = h;
+        std::array<int, 3> homeReading = kHomeCorners[home].reading;
         if (home == 0 || seen[home]) return PositionFault::Corner;
         seen[home] = true;
         if (kCornerSense[p] != kCornerSense[home]) std::swap(homeReading[1], homeReading[2]);
