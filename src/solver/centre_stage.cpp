@@ -114,12 +114,12 @@ void SolveCentres(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     ShowStageText(st, host);
     host.ShowPauseAbort();
     for (std::size_t n = 0; n < kCentreFaces.size(); ++n) {
-        if (AbortAsked(st)) return;
+        if (AbortAsked(st, hooks)) return;
         Shikiset(st, hooks, kCentreFaces[n].reorientation);
         const StickerColor target = FaceColor[static_cast<std::size_t>(kCentreFaces[n].targetColourOf)];
         int count = 0;
         for (int pass = 0; count != 4; ++pass) {
-            if (AbortAsked(st)) return;
+            if (AbortAsked(st, hooks)) return;
             if (pass == kMaxPassesPerFace) return;
             for (std::size_t k = 0; k < kCentreCells.size(); ++k) {
                 InsertCentre(st, hooks, target, k);

@@ -114,12 +114,12 @@ int CountPairedEdges(const MainState& st) {
 }
 
 void PairEdges(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     int count = 0;
     st.StageText = "エッジキューブのペアーをつくります。";
     ShowStageText(st, host);
     for (int pass = 0; count != 12; ++pass) {
-        if (AbortAsked(st)) return;
+        if (AbortAsked(st, hooks)) return;
         if (pass == kMaxPasses) return;
         const auto& letters = st.PieceTables.EdgeLetters;
 

@@ -115,7 +115,7 @@ void PlaceEdge(MainState& st, ExecutorHooks& hooks, const EdgeCase& row, Sticker
 }  // namespace
 
 void SolveFirstTwoLayers(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     st.StageText = "白の面を揃えます。";
     st.StepText = "エッジキューブを配置します。";
     ShowStageAndStep(st, host);
@@ -147,7 +147,7 @@ void SolveFirstTwoLayers(MainState& st, ExecutorHooks& hooks, SolverHost& host) 
     }
     Shikiset(st, hooks, "X+");
 
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     st.StepText = "コーナーキューブを配置します。";
     ShowStageAndStep(st, host);
     int place = 0;
@@ -175,7 +175,7 @@ void SolveFirstTwoLayers(MainState& st, ExecutorHooks& hooks, SolverHost& host) 
     ShowStageAndStep(st, host);
     host.AddHistorySeparator();
     Shikiset(st, hooks, "Z+Z+");
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     slot = 0;
     for (std::string_view edge : kMiddleEdges) {
         BuildEdgeLetters(st);

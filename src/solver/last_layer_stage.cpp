@@ -270,7 +270,7 @@ Pattern TopCornerCodes(const MainState& st) {
 }  // namespace
 
 void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     st.StageText = "上段のコーナーキューブ移動中";
     st.StepText.clear();
     ShowStageAndStep(st, host);
@@ -280,12 +280,12 @@ void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     st.StageText = "上段のエッジキューブ移動中";
     st.StepText.clear();
     ShowStageAndStep(st, host);
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     PermuteTopEdges(st, hooks);
 
     st.StageText = "上段のコーナーキューブの向きを変えています。";
     st.StepText.clear();
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
     ShowStageAndStep(st, host);
     host.AddHistorySeparator();
     const Pattern codes = TopCornerCodes(st);
@@ -299,7 +299,7 @@ void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
         case 3: return;  // no real cube has exactly one twisted corner
         default: break;
     }
-    if (AbortAsked(st)) return;
+    if (AbortAsked(st, hooks)) return;
 
     st.StageText = "上段のエッジキューブの向きを変えています。";
     st.StepText.clear();

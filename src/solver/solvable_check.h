@@ -1,6 +1,8 @@
 // The test that a sticker position is one that turns can reach from the solved cube.
 #pragma once
 
+#include <string_view>
+
 #include "model/cube.h"
 
 namespace vx {
@@ -20,5 +22,8 @@ enum class PositionFault {
 // shows its two colours in a given place. A position that passes can be reached, so the solver
 // ends it solved.
 PositionFault CheckSolvable(const Cube& c);
+
+// What the window's message box says when it refuses to solve a position.
+inline constexpr std::string_view kUnsolvablePositionMessage = "この配置は回して作れない配置なので、解くことができません。";
 
 }  // namespace vx

@@ -23,7 +23,7 @@ SolveOutcome RunSolverStages(MainState& st, ExecutorHooks& hooks, SolverHost& ho
     SolveFirstTwoLayers(st, hooks, host);
     SolveLastLayer(st, hooks, host);
     if (IsSolved(st.CubeState)) return SolveOutcome::Solved;
-    return st.AbortRequested == kTrue ? SolveOutcome::Aborted : SolveOutcome::Failed;
+    return st.AbortRequested == kTrue || hooks.Stopping() ? SolveOutcome::Aborted : SolveOutcome::Failed;
 }
 
 SolveOutcome SolveCube(MainState& st, ExecutorHooks& hooks, SolverHost& host) {

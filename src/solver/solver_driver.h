@@ -10,7 +10,7 @@ namespace vx {
 enum class SolveOutcome {
     Solved,   // the cube is solved (also when it was solved before the solve)
     Refused,  // the position is not one turns can reach; nothing was changed
-    Aborted,  // AbortRequested stopped a stage; the cube stays where the stage left it
+    Aborted,  // AbortRequested (or a closing window) stopped a stage; the cube stays as it was left
     Failed,   // the stages ran to their end without solving the cube
 };
 

@@ -7,7 +7,8 @@ namespace vx {
 
 // Every effect of a stage outside the cube model and its own texts goes through here; turns go
 // through the executor's hooks. Pause is the window's business (it holds the solve inside a
-// wait); abort reaches the stages through MainState::AbortRequested.
+// wait); abort reaches the stages through MainState::AbortRequested, and a closing window through
+// ExecutorHooks::Stopping, which the stages poll like the abort.
 class SolverHost {
 public:
     virtual ~SolverHost() = default;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "formula/executor.h"
 #include "formula/main_state.h"
 #include "solver/solver_host.h"
 
@@ -16,6 +17,10 @@ inline std::string NumberText(int n) { return n < 0 ? std::to_string(n) : " " + 
 inline void ShowStageText(const MainState& st, SolverHost& host) { host.SetStageCaption(st.StageText); }
 inline void ShowStageAndStep(const MainState& st, SolverHost& host) { host.SetStageCaption(st.StageText + st.StepText); }
 
-inline bool AbortAsked(const MainState& st) { return st.AbortRequested == kTrue; }
+// The stages' poll: the abort button, or a window that is closing (its executor hooks then
+// report Stopping), ends the running stage and makes the later ones return at once.
+inline bool AbortAsked(const MainState& st, const ExecutorHooks& hooks) {
+    return st.AbortRequested == kTrue || hooks.Stopping();
+}
 
 }  // namespace vx

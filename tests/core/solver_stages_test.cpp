@@ -274,6 +274,23 @@ TEST(SolverDriver, AbortDuringACentreFaceStopsAtTheNextPass) {
     EXPECT_EQ(std::count_if(host.calls.begin(), host.calls.end(), [](const std::string& c) { return c.starts_with("message"); }), 0);
 }
 
+TEST(SolverDriver, AClosingWindowEndsTheSolveLikeAnAbort) {
+    class ClosingHooks : public test::FormulaHooks {
+    public:
+        using FormulaHooks::FormulaHooks;
+        bool Stopping() const override { return formulas.size() >= 40; }
+    };
+    MainState st;
+    test::Scramble(st, "R+u-F2l+D-b2");
+    ClosingHooks hooks(st);
+    test::RecordingHost host;
+    BeginSolve(st);
+    EXPECT_EQ(RunSolverStages(st, hooks, host), SolveOutcome::Aborted);
+    EXPECT_LT(hooks.formulas.size(), 60u);
+    EXPECT_EQ(st.AbortRequested, kFalse);
+    EXPECT_EQ(Count(host.calls, "stop timer"), 0);
+}
+
 TEST(SolverDriver, SolvedCubeIsLeftAloneAndImpossibleOneRefused) {
     MainState st;
     st.MoveRecord = "R+";
