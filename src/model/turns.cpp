@@ -242,7 +242,9 @@ const QuarterTurn* FindTurn(std::string_view layer, std::string_view direction) 
 }
 
 void ApplyTurn(const QuarterTurn& t, const Cube& snapshot, Cube& cube, LetterTables& tables) {
-    for (std::size_t k = 0; k < t.movedCount; ++k) cube.s[t.moves[k][0]] = snapshot.s[t.moves[k][1]];
+    // The count is read once: the compiler cannot tell that the stores leave the table alone.
+    const std::size_t count = t.movedCount;
+    for (std::size_t k = 0; k < count; ++k) cube.s[t.moves[k][0]] = snapshot.s[t.moves[k][1]];
     for (int f = 0; f < 6; ++f)
         if (t.faceTurn[static_cast<std::size_t>(f)] != 0) RotateBlock(tables, f, t.faceTurn[static_cast<std::size_t>(f)]);
 }

@@ -94,11 +94,6 @@ constexpr std::array<EdgeCase, 9> kMiddleEdgeCases{{
     {{F, 15}, "D-L-U-F+U+L+D+R+F-R-", "F2D2B2U2B2D2"},                                  // 8 F-L
 }};
 
-bool SamePair(const std::string& entry, std::string_view pair) {
-    return entry.size() == 2 &&
-           ((entry[0] == pair[0] && entry[1] == pair[1]) || (entry[0] == pair[1] && entry[1] == pair[0]));
-}
-
 // The last slot among 1..lastSlot whose entry 2k holds the pair; `found` keeps its value when
 // none does, so a missing piece reuses the previous piece's slot.
 void FindEdgeSlot(const MainState& st, std::string_view pair, int lastSlot, int& found) {

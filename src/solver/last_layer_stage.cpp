@@ -198,11 +198,6 @@ void RunRow(MainState& st, ExecutorHooks& hooks, const Row* row) {
     }
 }
 
-bool SamePair(const std::string& entry, std::string_view pair) {
-    return entry.size() == 2 &&
-           ((entry[0] == pair[0] && entry[1] == pair[1]) || (entry[0] == pair[1] && entry[1] == pair[0]));
-}
-
 // Turns the top layer until two corners are in place, then exchanges the other two. False when
 // the corner pattern is one no real cube has, which ends the stage.
 bool PermuteTopCorners(MainState& st, ExecutorHooks& hooks) {

@@ -1,7 +1,8 @@
-// Small helpers shared by the solver's stages: the stage label and the number text of counts.
+// Small helpers shared by the solver's stages: the stage label, counts as text, edge pairs, the poll.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formula/executor.h"
 #include "formula/main_state.h"
@@ -16,6 +17,12 @@ inline std::string NumberText(int n) { return n < 0 ? std::to_string(n) : " " + 
 // The stage label shows StageText alone, or StageText immediately followed by StepText.
 inline void ShowStageText(const MainState& st, SolverHost& host) { host.SetStageCaption(st.StageText); }
 inline void ShowStageAndStep(const MainState& st, SolverHost& host) { host.SetStageCaption(st.StageText + st.StepText); }
+
+// True when an EdgeLetters entry holds the two letters of `pair`, in either order.
+inline bool SamePair(const std::string& entry, std::string_view pair) {
+    return entry.size() == 2 &&
+           ((entry[0] == pair[0] && entry[1] == pair[1]) || (entry[0] == pair[1] && entry[1] == pair[0]));
+}
 
 // The stages' poll: the abort button, or a window that is closing (its executor hooks then
 // report Stopping), ends the running stage and makes the later ones return at once.
