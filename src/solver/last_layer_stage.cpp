@@ -255,7 +255,7 @@ Pattern TopCornerCodes(const MainState& st) {
     Pattern codes;
     for (const CornerCells& place : kTopCornerCells) {
         char code = '?';
-        for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t k = 0; k < 3 && code == '?'; ++k)
             if (st.CubeState(place.faces[k], place.cells[k]) == up) code = static_cast<char>('0' + k);
         codes.Add(code);
     }

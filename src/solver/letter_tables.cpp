@@ -1,7 +1,6 @@
 #include "solver/letter_tables.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -114,9 +113,9 @@ void BuildCornerLetters(MainState& st) {
         }
         std::string& entry = st.PieceTables.CornerLetters[n];
         SetEntry(entry, text, len);
-        if (len != 3 || std::popcount(mask) != 3) continue;
+        if (len != 3) continue;  // a name's mask has three bits, so a match means three colours
         for (std::size_t k = 0; k < 8; ++k)
-            if (kNameMasks[k] == mask) entry = kCornerNames[k];
+            if (kNameMasks[k] == mask) SetEntry(entry, kCornerNames[k].data(), 3);
     }
 }
 
