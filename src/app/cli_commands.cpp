@@ -1,11 +1,23 @@
 #include "app/cli_commands.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "files/saved_state.h"
 #include "formula/completion.h"
 #include "formula/executor.h"
 #include "model/cube.h"
+#include "solver/solvable_check.h"
+#include "solver/solver_driver.h"
+#include "solver/solver_host.h"
 
 namespace vx::cli {
 
@@ -26,6 +38,72 @@ void PrintCube(const MainState& st) {
     std::printf("record: %s\n", st.MoveRecord.c_str());
 }
 
+// Prints every formula the solver hands to the executor: the solver's formulas hold no blanks,
+// so the echo without its blanks is the formula as passed.
+class PrintingHooks : public HeadlessHooks {
+public:
+    using HeadlessHooks::HeadlessHooks;
+    void Listin(std::string_view echo) override {
+        std::string line;
+        line.reserve(echo.size());
+        for (char c : echo)
+            if (c != ' ') line.push_back(c);
+        line.push_back('\n');
+        std::fputs(line.c_str(), stdout);
+    }
+};
+
+// Turns run as the window's scramble runs them: no history; afterwards the stop-watch is off and
+// the record and the counter are empty.
+template <typename Turns>
+void RunAsScramble(MainState& st, Turns&& turns) {
+    st.Scrambling = kTrue;
+    turns();
+    st.Scrambling = kFalse;
+    st.TimerRunning = kFalse;
+    st.MoveRecord.clear();
+    st.MoveCount = 0;
+}
+
+// One scramble turn drawn as the scramble button draws it: a layer number int(12r + 1) and a
+// direction number int(3r + 1), each from its own uniform r in [0, 1).
+class ScrambleDrawer {
+public:
+    explicit ScrambleDrawer(std::uint64_t seed) : gen_(seed) {}
+    std::string_view Next() {
+        static constexpr std::string_view kLayers = "UFRBLDufrldb";
+        static constexpr std::string_view kDirections = "+-2";
+        token_[0] = kLayers[static_cast<std::size_t>(12.0 * Uniform())];
+        token_[1] = kDirections[static_cast<std::size_t>(3.0 * Uniform())];
+        return {token_, 2};
+    }
+
+private:
+    double Uniform() { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
+    std::mt19937_64 gen_;
+    char token_[2]{};
+};
+
+const char* FaultText(PositionFault fault) {
+    switch (fault) {
+        case PositionFault::ColourCount: return "the six colours are not on 16 stickers each";
+        case PositionFault::CentreColours: return "the centre stickers do not hold each colour four times";
+        case PositionFault::Corner: return "a corner is not a real corner";
+        case PositionFault::CornerTwist: return "the corners are twisted in a way turns cannot reach";
+        case PositionFault::EdgeWing: return "an edge wing is not a real wing or shows its colours the wrong way round";
+        case PositionFault::None: break;
+    }
+    return "";
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 int Apply(const Args& args) {
@@ -37,9 +115,92 @@ int Apply(const Args& args) {
     return 0;
 }
 
+int Solve(const Args& args) {
+    std::optional<std::string_view> stateFile, formula;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--state") {
+            if (stateFile || i + 1 == args.size()) return 2;
+            stateFile = args[++i];
+        } else if (args[i].starts_with("--") || formula) {
+            return 2;
+        } else {
+            formula = args[i];
+        }
+    }
+    MainState st;
+    st.AnimationEnabled = kFalse;
+    st.AnimationSpeed = 0;
+    PrintingHooks hooks(st);
+    HeadlessSolverHost host;
+    if (stateFile) {
+        if (LoadStateFile(st, std::filesystem::path(std::string(*stateFile))).status != FileStatus::Ok) {
+            std::fprintf(stderr, "vorlix444-cli: cannot read %.*s\n", static_cast<int>(stateFile->size()), stateFile->data());
+            return 1;
+        }
+    }
+    if (formula) RunAsScramble(st, [&] { Shikiset(st, hooks, *formula); });
+    if (const PositionFault fault = CheckSolvable(st.CubeState); fault != PositionFault::None) {
+        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", FaultText(fault));
+        return 1;
+    }
+    const SolveOutcome outcome = SolveCube(st, hooks, host);
+    const bool solved = outcome == SolveOutcome::Solved;
+    std::printf("moves: %d solved: %s\n", st.MoveCount, solved ? "yes" : "no");
+    return solved ? 0 : 1;
+}
+
+int Bench(const Args& args) {
+    int count = 1000;
+    std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i + 1 == args.size()) return 2;
+        if (args[i] == "--count") {
+            const auto n = ParseNumber<int>(args[++i]);
+            if (!n || *n < 1) return 2;
+            count = *n;
+        } else if (args[i] == "--seed") {
+            const auto s = ParseNumber<std::uint64_t>(args[++i]);
+            if (!s) return 2;
+            seed = *s;
+        } else {
+            return 2;
+        }
+    }
+    ScrambleDrawer draw(seed);
+    MainState st;
+    st.AnimationEnabled = kFalse;
+    st.AnimationSpeed = 0;
+    HeadlessHooks hooks(st);
+    HeadlessSolverHost host;
+    std::vector<int> moves;
+    moves.reserve(static_cast<std::size_t>(count));
+    int solved = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int n = 0; n < count; ++n) {
+        ResetModel(st);
+        RunAsScramble(st, [&] {
+            for (int t = 0; t < 25; ++t) Shikiset(st, hooks, draw.Next());
+        });
+        if (SolveCube(st, hooks, host) == SolveOutcome::Solved) ++solved;
+        moves.push_back(st.MoveCount);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::sort(moves.begin(), moves.end());
+    double sum = 0;
+    for (int m : moves) sum += m;
+    std::printf("seed: %llu\n", static_cast<unsigned long long>(seed));
+    std::printf("solved: %d/%d\n", solved, count);
+    std::printf("moves: min %d median %d mean %.1f max %d\n", moves.front(),
+                moves[(moves.size() - 1) / 2], sum / static_cast<double>(count), moves.back());
+    std::printf("solves per second: %.0f\n", seconds > 0 ? count / seconds : 0.0);
+    return solved == count ? 0 : 1;
+}
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
         {"apply", &Apply},
+        {"solve", &Solve},
+        {"bench", &Bench},
     };
     return commands;
 }

@@ -16,6 +16,13 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
+// apply FORMULA: the cube after FORMULA (completed as typed text is) from the solved cube.
 int Apply(const Args& args);
+
+// solve [--state FILE] [FORMULA]: every formula the solver runs, then "moves: N solved: yes|no".
+int Solve(const Args& args);
+
+// bench [--count N] [--seed S]: solves N scrambles of 25 random turns and prints the figures.
+int Bench(const Args& args);
 
 }  // namespace vx::cli

@@ -1,5 +1,6 @@
 #include "formula/executor.h"
 
+#include <array>
 #include <string>
 
 #include "formula/chars.h"
@@ -7,17 +8,42 @@
 
 namespace vx {
 
+namespace {
+
+// The echo of one formula: the tokens, each followed by a blank. It stays on the stack unless the
+// formula is unusually long, so the many short formulas of a solve allocate nothing.
+class EchoText {
+public:
+    void Append(std::string_view token) {
+        if (!large_.empty() || size_ + token.size() + 1 > small_.size()) {
+            if (large_.empty()) large_.assign(small_.data(), size_);
+            large_.append(token);
+            large_.push_back(' ');
+            return;
+        }
+        token.copy(small_.data() + size_, token.size());
+        size_ += token.size();
+        small_[size_++] = ' ';
+    }
+    std::string_view View() const { return large_.empty() ? std::string_view(small_.data(), size_) : large_; }
+
+private:
+    std::array<char, 240> small_;
+    std::size_t size_ = 0;
+    std::string large_;
+};
+
+}  // namespace
+
 void ApplyQuarterTurn(MainState& st, std::string_view layer, std::string_view direction) {
-    if (layer == "X" || layer == "Y" || layer == "Z")
-        RotateCube(st.Snapshot, st.CubeState, st.PieceTables, layer, direction);
-    else
-        TurnLayer(st.Snapshot, st.CubeState, st.PieceTables, layer, direction);
+    // The lookup knows the layer tokens and the rotations X, Y, Z alike; anything else turns nothing.
+    if (const QuarterTurn* t = FindTurn(layer, direction)) ApplyTurn(*t, st.Snapshot, st.CubeState, st.PieceTables);
 }
 
 void Shikiset(MainState& st, ExecutorHooks& hooks, std::string_view formula) {
     if (formula.empty()) return;
     const std::string_view text = TrimBlanks(formula);
-    std::string echo;
+    EchoText echo;
     std::size_t p = 0;
     while (p < text.size()) {
         // c1, c2, c3: the characters at p, p+1, p+2 (empty past the end).
@@ -49,12 +75,11 @@ void Shikiset(MainState& st, ExecutorHooks& hooks, std::string_view formula) {
             if (st.MoveCount < kMaxMoveCount) ++st.MoveCount;
             hooks.ShowMoveCount(st.MoveCount);
         }
-        echo.append(token);
-        echo.push_back(' ');
+        echo.Append(token);
         st.MoveRecord.insert(0, token);
         if (hooks.Stopping()) return;
     }
-    if (st.Scrambling == kFalse) hooks.Listin(echo);
+    if (st.Scrambling == kFalse) hooks.Listin(echo.View());
 }
 
 }  // namespace vx

@@ -18,6 +18,9 @@ struct MainState {
     Cube CubeState = SolvedCube();
     Cube Snapshot = SolvedCube();  // every turn reads this; equals CubeState whenever a turn begins
     LetterTables PieceTables = ResetLetterTables();
+    // For every edge wing 1..24, the wing with the same colour pair (0: none); entry 0 unused.
+    // Only the solver's edge-table rebuild writes it; it is never saved or reset.
+    std::array<std::int16_t, 25> EdgeTwin{};
 
     std::string MoveRecord;  // executed tokens, newest first, back to back
     int MoveCount = 0;       // counted turns, 0..32767 (saturates at the top)

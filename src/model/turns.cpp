@@ -158,19 +158,22 @@ void AddRotation(Moves& to, QuarterTurn& t, const Rotation& r, int sign) {
 
 QuarterTurn Finish(const Moves& to, QuarterTurn t) {
     for (int a = 0; a < 96; ++a) t.from[static_cast<std::size_t>(to[static_cast<std::size_t>(a)])] = static_cast<std::uint8_t>(a);
-    for (std::uint8_t i = 0; i < 96; ++i)
-        if (t.from[i] != i) t.moved[t.movedCount++] = i;
+    t.movedCount = 0;
+    for (std::size_t i = 0; i < 96; ++i)
+        if (t.from[i] != i) t.moves[t.movedCount++] = {static_cast<std::uint8_t>(i), t.from[i]};
     return t;
 }
 
+// Every turn by its layer token, and a direct index for the lookup of every quarter turn: the
+// token's first character, whether a "w" follows, and the direction.
 struct TurnTable {
     std::vector<std::pair<std::string, std::array<QuarterTurn, 2>>> entries;  // [0] "+", [1] "-"
-    // Quick lookup by the token's first character and whether a "w" follows it.
-    std::array<std::array<const std::array<QuarterTurn, 2>*, 2>, 128> byLetter{};
+    std::array<std::array<std::array<const QuarterTurn*, 2>, 2>, 128> index{};  // [c][w][d]
 };
 
 TurnTable BuildTable() {
     TurnTable table;
+    table.entries.reserve(kLayerCycles.size() + kCombined.size() + kRotations.size());
     auto make = [&](std::string_view name, auto&& fill) {
         std::array<QuarterTurn, 2> both{};
         for (int d = 0; d < 2; ++d) {
@@ -190,8 +193,11 @@ TurnTable BuildTable() {
         });
     for (const auto& r : kRotations)
         make(r.axis, [&](Moves& to, QuarterTurn& t, int s) { AddRotation(to, t, r, s); });
-    for (const auto& e : table.entries)
-        table.byLetter[static_cast<std::size_t>(e.first[0])][e.first.size() == 2 ? 1 : 0] = &e.second;
+    for (const auto& [name, both] : table.entries) {
+        auto& slot = table.index[static_cast<std::size_t>(name[0])][name.size() == 2 ? 1 : 0];
+        slot[0] = &both[0];
+        slot[1] = &both[1];
+    }
     return table;
 }
 
@@ -219,7 +225,7 @@ void RotateBlock(LetterTables& tables, int face, int sign) {
 }  // namespace
 
 const QuarterTurn* FindTurn(std::string_view layer, std::string_view direction) {
-    int d;
+    std::size_t d;
     if (direction == "+")
         d = 0;
     else if (direction == "-")
@@ -228,19 +234,13 @@ const QuarterTurn* FindTurn(std::string_view layer, std::string_view direction) 
         return nullptr;
     if (layer.empty() || layer.size() > 2 || static_cast<unsigned char>(layer[0]) >= 128) return nullptr;
     if (layer.size() == 2 && layer[1] != 'w') return nullptr;
-    const auto* both = Table().byLetter[static_cast<std::size_t>(layer[0])][layer.size() - 1];
-    return both ? &(*both)[static_cast<std::size_t>(d)] : nullptr;
+    return Table().index[static_cast<std::size_t>(layer[0])][layer.size() - 1][d];
 }
 
 void ApplyTurn(const QuarterTurn& t, const Cube& snapshot, Cube& cube, LetterTables& tables) {
-    // Same result as cube[i] = snapshot[from[i]] for all 96, with the unmoved ones copied
-    // in one block. Restrict-qualified: the byte tables must not be taken to alias colours.
-    cube.s = snapshot.s;
-    const std::uint8_t* __restrict from = t.from.data();
-    const std::uint8_t* __restrict moved = t.moved.data();
-    const StickerColor* __restrict src = snapshot.s.data();
-    StickerColor* __restrict dst = cube.s.data();
-    for (std::size_t k = 0; k < t.movedCount; ++k) dst[moved[k]] = src[from[moved[k]]];
+    // The count is read once: the compiler cannot tell that the stores leave the table alone.
+    const std::size_t count = t.movedCount;
+    for (std::size_t k = 0; k < count; ++k) cube.s[t.moves[k][0]] = snapshot.s[t.moves[k][1]];
     for (int f = 0; f < 6; ++f)
         if (t.faceTurn[static_cast<std::size_t>(f)] != 0) RotateBlock(tables, f, t.faceTurn[static_cast<std::size_t>(f)]);
 }

@@ -11,13 +11,14 @@ namespace vx {
 
 // One quarter turn: the new colour of sticker i is the old colour of sticker from[i];
 // faceTurn[f] is +1 or -1 when face f (and its CentreLetters block) turns with it.
+// moves[0..movedCount) lists the stickers that receive another sticker's colour as {to, from};
+// a turn writes only those, like a turn made of strip and face cycles (an inner slice moves 16
+// of the 96).
 struct QuarterTurn {
     std::array<std::uint8_t, 96> from{};
-    // The stickers that change place (from[i] != i), so a turn copies the snapshot and
-    // then gathers only these.
-    std::array<std::uint8_t, 96> moved{};
-    std::uint8_t movedCount = 0;
     std::array<std::int8_t, 6> faceTurn{};
+    std::array<std::array<std::uint8_t, 2>, 96> moves{};
+    std::uint8_t movedCount = 0;
 };
 
 // The precomputed turn of a layer token ("R", "Uw", "uw", ...) or rotation ("X", "Y", "Z")
