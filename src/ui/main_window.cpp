@@ -12,6 +12,7 @@
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
+#include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
 #include "view/click_targets.h"
 #include "view/cube_view_widget.h"
@@ -337,9 +338,14 @@ void MainWindow::Label2_Click(int index) { Shikiset(FormulaOf(kLabel2, index)); 
 void MainWindow::Labn_Click(int index) { Shikiset(FormulaOf(kLabn, index)); }
 void MainWindow::Labp_Click(int index) { Shikiset(FormulaOf(kLabp, index)); }
 
-void MainWindow::cmdJIDOU_Click() {}
-void MainWindow::cmdSTOP_Click() {}
-void MainWindow::cmdTYUSI_Click() {}
+void MainWindow::cmdJIDOU_Click() { Solver().Solve(); }
+void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
+void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
+
+SolverController& MainWindow::Solver() {
+    if (!solver_) solver_ = std::make_unique<SolverController>(*this);
+    return *solver_;
+}
 void MainWindow::cmdHYOUJI_Click() {}
 void MainWindow::cmdRND_Click() {}
 void MainWindow::cmdModosi_Click() {}

@@ -23,6 +23,7 @@ namespace vx {
 class ClickLabel;
 class CubeViewWidget;
 class HistoryWindow;
+class SolverController;
 struct ClickTarget;
 
 // The window of the simulator. Every turn, from a click, the formula box or later the
@@ -47,6 +48,8 @@ public:
     HistoryWindow* History();
     // Sets the mode and stage line; the label grows with its text.
     void SetModeCaption(const QString& text);
+    // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
+    SolverController& Solver();
 
     // ExecutorHooks
     void AnimateTurn(std::string_view layer, std::string_view direction) override;
@@ -146,6 +149,7 @@ private:
     std::unique_ptr<CubeView> view_;
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;
+    std::unique_ptr<SolverController> solver_;
     bool stopping_ = false;
     bool endWithoutUnload_ = false;
 };

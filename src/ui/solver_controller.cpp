@@ -1,0 +1,140 @@
+#include "ui/solver_controller.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+
+#include "formula/command_host.h"
+#include "formula/stop_watch.h"
+#include "solver/solvable_check.h"
+#include "ui/click_label.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "ui/solver_message.h"
+
+namespace vx {
+
+namespace {
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The window's stop-watch controls as the core's stop-watch commands see them.
+class WindowStopWatch final : public CommandHost {
+public:
+    explicit WindowStopWatch(MainWindow& w) : w_(w) {}
+    void SetTimerEnabled(bool enabled) override {
+        if (enabled)
+            w_.Timer1->start(1000);
+        else
+            w_.Timer1->stop();
+    }
+    void SetTimeText(std::string_view text) override { w_.lblJikan->setText(Utf8(text)); }
+    std::string TimeText() const override { return w_.lblJikan->text().toStdString(); }
+    void SetCountText(std::string_view text) override { w_.lblTESU->setText(Utf8(text)); }
+    void ClearHistory() override { w_.History()->cmdCLEAR_Click(); }
+    void Shokika() override { w_.Shokika(); }
+
+private:
+    MainWindow& w_;
+};
+
+}  // namespace
+
+SolverController::SolverController(MainWindow& w) : w_(w) {
+    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };
+    runMessage = [](SolverMessage& messg) { messg.exec(); };
+    w_.installEventFilter(this);
+}
+
+SolverController::~SolverController() = default;
+
+void SolverController::Solve() {
+    MainState& st = w_.st;
+    // Re-entry from a wait of the running solve: one solve at a time on the one cube.
+    if (st.Solving != kFalse || w_.Stopping()) return;
+    if (IsSolved(st.CubeState)) return;
+    if (CheckSolvable(st.CubeState) != PositionFault::None) {
+        showRefusal(Utf8(kUnsolvablePositionMessage));
+        return;
+    }
+    BeginSolve(st);
+    StartSolveStopWatch();
+    LockControls();
+    w_.History()->cmdCLEAR_Click();
+    // At speed 0 nothing in the stages waits or serves events: the solve runs to its end in
+    // one go, and the backing image, always kept, is shown when the event loop paints again.
+    lastOutcome_ = RunSolverStages(st, w_, *this);
+    st.Solving = kFalse;
+    w_.cmdSTOP->hide();
+    w_.cmdTYUSI->hide();
+    UnlockControls();
+}
+
+void SolverController::PauseOrResume() {
+    MainState& st = w_.st;
+    st.RunFlag = st.RunFlag != kFalse ? kFalse : kTrue;
+    // The second click is served in here and ends this loop; so does a closing window.
+    while (st.RunFlag == kFalse && !w_.Stopping())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void SolverController::Abort() { w_.st.AbortRequested = kTrue; }
+
+void SolverController::StartSolveStopWatch() {
+    static const SteadyClock clock;
+    WindowStopWatch host(w_);
+    StartStopWatch(w_.st, host, clock);
+    host.SetTimeText("");
+    host.SetCountText("");
+}
+
+void SolverController::LockControls() {
+    for (QPushButton* b : {w_.cmdModosi, w_.cmdHYOUJI, w_.cmdRND, w_.cmdTimer}) b->setEnabled(false);
+    w_.Frame1->hide();
+    for (ClickLabel* c : w_.Image2) c->hide();
+    for (QLabel* c : w_.Label3) c->setEnabled(false);
+    for (ClickLabel* c : w_.Label1) c->hide();
+}
+
+void SolverController::UnlockControls() {
+    for (QPushButton* b : {w_.cmdModosi, w_.cmdHYOUJI, w_.cmdRND, w_.cmdTimer}) b->setEnabled(true);
+    w_.Frame1->show();
+    for (ClickLabel* c : w_.Image2) c->show();
+    for (ClickLabel* c : w_.Label1) c->show();
+    for (QLabel* c : w_.Label3) c->setEnabled(true);
+}
+
+void SolverController::SetStageCaption(std::string_view caption) { w_.SetModeCaption(Utf8(caption)); }
+
+void SolverController::ShowPauseAbort() {
+    w_.cmdSTOP->show();
+    w_.cmdTYUSI->show();
+}
+
+// An empty line between the stages' formulas (a short echo after it joins it, as any line).
+void SolverController::AddHistorySeparator() { w_.History()->List1->addItem(QString()); }
+
+void SolverController::StopTimer() { w_.Timer1->stop(); }
+
+void SolverController::ShowSolverMessage(std::string_view text, std::string_view caption) {
+    if (w_.Stopping()) return;
+    if (!messg_) messg_ = new SolverMessage(&w_);
+    messg_->Prepare(Utf8(text), Utf8(caption));
+    runMessage(*messg_);
+}
+
+void SolverController::Wait(int ms) { w_.Delay(ms); }
+
+bool SolverController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &w_ && event->type() == QEvent::Close && messg_ && messg_->isVisible()) messg_->hide();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vx
