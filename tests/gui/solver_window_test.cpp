@@ -427,7 +427,10 @@ TEST(SolverWindowClosing, ClosingDuringASolveEndsTheProgram) {
         });
         QTimer guard;  // a hang fails the test instead of blocking it
         guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            w->st.RunFlag = kTrue;  // lets a pause that missed the close go
+            QCoreApplication::exit(99);
+        });
         guard.start(10000);
         const int status = QCoreApplication::exec();
 
