@@ -51,6 +51,9 @@ SolverController::SolverController(MainWindow& w) : w_(w) {
     showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };
     runMessage = [](SolverMessage& messg) { messg.exec(); };
     w_.installEventFilter(this);
+    // The longer stage texts stretch the stage line over the layer names 上次面 and 上中面,
+    // and after an abort the line keeps its text: clicks pass through it to the names.
+    w_.lblM1->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 SolverController::~SolverController() = default;

@@ -375,6 +375,10 @@ TEST_F(SolverWindow, AbortWhilePausedInTheCentreStageStopsAfterTheResume) {
     EXPECT_TRUE(shown.empty());
     ExpectIdleAndUnlocked();
     EXPECT_EQ(w->st.MoveCount, w->lblTESU->text().trimmed().toInt());
+    // The stage line now reaches over the layer name 上中面 above the cube; it still takes clicks.
+    ClickLabel* name = w->Label1[14];
+    ASSERT_TRUE(w->lblM1->geometry().intersects(name->geometry()));
+    EXPECT_EQ(w->centralWidget()->childAt(name->geometry().center()), name);
 }
 
 TEST_F(SolverWindow, AClickOfTheSolveButtonDuringASolveIsIgnored) {
