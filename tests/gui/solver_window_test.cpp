@@ -258,7 +258,7 @@ TEST_F(SolverWindow, RefusalBoxAndSolvedMessageAreModalAndOnlyOkEndsTheMessage) 
         QTimer::singleShot(0, &real, [&] {
             auto* m = qobject_cast<SolverMessage*>(QApplication::activeModalWidget());
             if (!m) return;
-            seen = Shown{m->windowTitle(), m->Label1->text(), m->pos() - real.pos()};
+            seen = Shown{m->windowTitle(), m->Label1->text(), m->pos() - real.pos(), {}, false, false, {}};
             EXPECT_FALSE(m->windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_TRUE(m->isModal());
             QTest::keyClick(m, Qt::Key_Escape);
