@@ -296,6 +296,11 @@ HistoryWindow* MainWindow::History() {
     return history_;
 }
 
+SolverController& MainWindow::Solver() {
+    if (!solver_) solver_ = std::make_unique<SolverController>(*this);
+    return *solver_;
+}
+
 void MainWindow::AnimateTurn(std::string_view layer, std::string_view direction) {
     vx::AnimateTurn(*this, layer, direction);
 }
@@ -341,11 +346,6 @@ void MainWindow::Labp_Click(int index) { Shikiset(FormulaOf(kLabp, index)); }
 void MainWindow::cmdJIDOU_Click() { Solver().Solve(); }
 void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
 void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
-
-SolverController& MainWindow::Solver() {
-    if (!solver_) solver_ = std::make_unique<SolverController>(*this);
-    return *solver_;
-}
 void MainWindow::cmdHYOUJI_Click() {}
 void MainWindow::cmdRND_Click() {}
 void MainWindow::cmdModosi_Click() {}

@@ -82,6 +82,8 @@ void SolverController::Solve() {
 
 void SolverController::PauseOrResume() {
     MainState& st = w_.st;
+    // Only a running solve can be held: outside one nothing would ever let the pause go.
+    if (st.RunFlag != kFalse && st.Solving == kFalse) return;
     st.RunFlag = st.RunFlag != kFalse ? kFalse : kTrue;
     // The second click is served in here and ends this loop; so does a closing window.
     while (st.RunFlag == kFalse && !w_.Stopping())
