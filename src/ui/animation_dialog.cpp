@@ -37,14 +37,16 @@ AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
 
     for (std::size_t i = 0; i < kAnimationOptions.size(); ++i) {
         const AnimationOption& o = kAnimationOptions[i];
-        // An option's box reaches to the next option on its row, so no caption overlaps another.
         int right = kOptionRightEdge;
         for (const AnimationOption& other : kAnimationOptions)
             if (other.top == o.top && other.left > o.left) right = std::min(right, other.left);
         auto* b = new QRadioButton(Utf8(o.caption), this);
         b->setObjectName("Option1_" + QString::number(i));
         b->setProperty("index", static_cast<int>(i));
-        b->setGeometry(TwipsRect(o.left, o.top, right - o.left, kOptionHeight));
+        // The box is as wide as its indicator and caption (a click elsewhere in it would not
+        // select it), but never reaches the next option.
+        const QRect box = TwipsRect(o.left, o.top, right - o.left, kOptionHeight);
+        b->setGeometry(box.x(), box.y(), std::min(box.width(), b->sizeHint().width()), box.height());
         connect(b, &QRadioButton::clicked, this, [this, i] { Option1_Click(static_cast<int>(i)); });
         Option1[i] = b;
     }
