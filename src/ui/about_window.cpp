@@ -1,6 +1,7 @@
 #include "ui/about_window.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -39,6 +40,11 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     pal.setColor(QPalette::Window, QColor(RgbOfColor(kLightYellow)));
     setPalette(pal);
     setAutoFillBackground(true);
+    // Without a title bar the window would have no edge of its own: a raised border.
+    auto* border = new QFrame(this);
+    border->setObjectName("Border");
+    border->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    border->setGeometry(rect());
 
     auto label = [this](const char* name, const QString& text, const QFont& font, QPoint at) {
         auto* l = new QLabel(text, this);

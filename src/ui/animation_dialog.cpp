@@ -23,7 +23,9 @@ constexpr int kOptionHeight = 375;
 }  // namespace
 
 AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), st_(st) {
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      st_(st) {
     setObjectName("ANIME");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

@@ -265,13 +265,16 @@ void MainWindow::Load() {
     cmdSTOP->hide();
     cmdTYUSI->hide();
     // The settings file places the window and gives the animation settings; without one the
-    // window is centred on the primary screen and the defaults apply. The window has no
-    // frame yet, so its outer size is its own.
+    // window is centred on the primary screen and the defaults apply. The window takes its
+    // size first: a window sized only when shown is placed by its client area, not its frame,
+    // and would creep up by its title bar at every start. The frame is not known yet, so the
+    // outer size is taken as the window's own.
+    adjustSize();
     DesktopLayout desktop;
     desktop.screens = ScreenAreasInTwips();
     if (!desktop.screens.empty()) desktop.primary = desktop.screens.front();
-    desktop.windowWidth = TwipsOf(sizeHint().width());
-    desktop.windowHeight = TwipsOf(sizeHint().height());
+    desktop.windowWidth = TwipsOf(width());
+    desktop.windowHeight = TwipsOf(height());
     const StartupSettings settings = LoadSettingsAtStartup(st, std::string(kSettingsFileName), desktop);
     move(PixelsOf(settings.mainWindow));
     if (!settings.file.message.empty()) ShowError(this, Utf8(settings.file.message));

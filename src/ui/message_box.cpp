@@ -12,10 +12,17 @@ MessageBoxHook& Hook() {
     return hook;
 }
 
+// One sentence to a line: a long message would otherwise wrap in the middle of a word.
+QString SentencePerLine(QString text) {
+    text.replace("。", "。\n");
+    while (text.endsWith('\n')) text.chop(1);
+    return text.replace("\n\n", "\n");
+}
+
 bool ShowBox(QWidget* parent, const Message& m) {
     if (const MessageBoxHook& hook = Hook()) return hook(parent, m);
     const bool confirm = m.kind == MessageKind::Confirm;
-    QMessageBox box(confirm ? QMessageBox::Question : QMessageBox::Warning, m.title, m.text,
+    QMessageBox box(confirm ? QMessageBox::Question : QMessageBox::Warning, m.title, SentencePerLine(m.text),
                     confirm ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(confirm ? QMessageBox::Cancel : QMessageBox::Ok);
