@@ -49,7 +49,10 @@ AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
         // select it), but never reaches the next option.
         const QRect box = TwipsRect(o.left, o.top, right - o.left, kOptionHeight);
         b->setGeometry(box.x(), box.y(), std::min(box.width(), b->sizeHint().width()), box.height());
-        connect(b, &QRadioButton::clicked, this, [this, i] { Option1_Click(static_cast<int>(i)); });
+        // Toggled rather than clicked: the arrow keys move the selection too.
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Option1_Click(static_cast<int>(i));
+        });
         Option1[i] = b;
     }
 
