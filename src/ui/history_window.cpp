@@ -1,7 +1,5 @@
 #include "ui/history_window.h"
 
-#include "files/number_text.h"
-
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/settings_file.h"
 #include "formula/completion.h"
 #include "ui/fonts.h"
+#include "ui/screen_twips.h"
 #include "view/surface.h"
 
 namespace vx {
@@ -77,8 +77,8 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)
     connect(Text1, &QLineEdit::returnPressed, this, &HistoryWindow::cmdNYURYOK_Click);
 
     // Settings lines 3 and 4 hold left and top in twips; without them the window stands at
-    // the screen's top-left corner.
-    move(TwipsToPixels(ReadInt16(st_.SettingsLines[2])), TwipsToPixels(ReadInt16(st_.SettingsLines[3])));
+    // the screen's top-left corner. A place on no screen is brought onto the nearest one.
+    move(PixelsOf(HistoryWindowPlace(st_, TwipsOf(width()), TwipsOf(height()), ScreenAreasInTwips())));
 }
 
 void HistoryWindow::LISTIN(const QString& echo) {

@@ -16,7 +16,7 @@ namespace vx {
 
 // A modeless window beside the main window. It has no close box: its own button hides it,
 // and the list keeps its lines (and keeps receiving new ones) while hidden. It places
-// itself from settings lines 3 and 4 when it comes into being.
+// itself from settings lines 3 and 4 when it comes into being, kept on a screen.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:

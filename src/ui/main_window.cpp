@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -9,9 +10,17 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "files/saved_state.h"
+#include "files/settings_file.h"
+#include "formula/cube_commands.h"
+#include "ui/about_window.h"
+#include "ui/animation_dialog.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
+#include "ui/help_file.h"
 #include "ui/history_window.h"
+#include "ui/message_box.h"
+#include "ui/screen_twips.h"
 #include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
 #include "view/click_targets.h"
@@ -256,13 +265,21 @@ void MainWindow::BuildClickTargets() {
 void MainWindow::Load() {
     cmdSTOP->hide();
     cmdTYUSI->hide();
-    // Without a settings file the window is centred on the screen.
-    if (const QScreen* s = screen()) {
-        const QSize size = sizeHint();
-        const QRect avail = s->availableGeometry();
-        move(avail.left() + (avail.width() - size.width()) / 2, avail.top() + (avail.height() - size.height()) / 2);
-    }
-    if (st.HistoryVisible == "-1") History()->show();
+    // The settings file places the window and gives the animation settings; without one the
+    // window is centred on the primary screen and the defaults apply. The window takes its
+    // size first: a window sized only when shown is placed by its client area, not its frame,
+    // and would creep up by its title bar at every start. The frame is not known yet, so the
+    // outer size is taken as the window's own.
+    adjustSize();
+    DesktopLayout desktop;
+    desktop.screens = ScreenAreasInTwips();
+    if (!desktop.screens.empty()) desktop.primary = desktop.screens.front();
+    desktop.windowWidth = TwipsOf(width());
+    desktop.windowHeight = TwipsOf(height());
+    const StartupSettings settings = LoadSettingsAtStartup(st, std::string(kSettingsFileName), desktop);
+    move(PixelsOf(settings.mainWindow));
+    if (!settings.file.message.empty()) ShowError(this, Utf8(settings.file.message));
+    if (settings.showHistory) History()->show();
     Shokika();
 }
 
@@ -314,9 +331,26 @@ void MainWindow::RedrawAfterTurn() {
     if (st.Scrambling == kFalse) Delay(st.AnimationSpeed);
 }
 
-void MainWindow::ShowMoveCount(int count) { lblTESU->setText(" " + QString::number(count)); }
+void MainWindow::ShowMoveCount(int count) { lblTESU->setText(Utf8(MoveCountText(count))); }
 
 void MainWindow::Listin(std::string_view echo) { History()->LISTIN(Utf8(echo)); }
+
+void MainWindow::SetTimerEnabled(bool enabled) {
+    if (enabled)
+        Timer1->start(1000);
+    else
+        Timer1->stop();
+}
+
+void MainWindow::SetTimeText(std::string_view text) { lblJikan->setText(Utf8(text)); }
+
+std::string MainWindow::TimeText() const { return lblJikan->text().toStdString(); }
+
+void MainWindow::SetCountText(std::string_view text) { lblTESU->setText(Utf8(text)); }
+
+void MainWindow::ClearHistory() {
+    if (history_) history_->cmdCLEAR_Click();
+}
 
 void MainWindow::Delay(int ms) {
     if (stopping_) return;
@@ -334,7 +368,13 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void MainWindow::Unload() {}
+void MainWindow::Unload() {
+    // Asking for the history window's place brings it into being (placed from the settings)
+    // if it never was, so its lines are written back as they were read.
+    const FileResult saved =
+        SaveSettingsAtExit(st, std::string(kSettingsFileName), TwipsOf(pos()), TwipsOf(History()->pos()));
+    if (!saved.ok()) ShowError(this, Utf8(saved.message));
+}
 
 void MainWindow::Image1_Click(int index) { Shikiset(FormulaOf(kImage1, index)); }
 void MainWindow::Image2_Click(int index) { Shikiset(FormulaOf(kImage2, index)); }
@@ -346,17 +386,56 @@ void MainWindow::Labp_Click(int index) { Shikiset(FormulaOf(kLabp, index)); }
 void MainWindow::cmdJIDOU_Click() { Solver().Solve(); }
 void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
 void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
-void MainWindow::cmdHYOUJI_Click() {}
-void MainWindow::cmdRND_Click() {}
-void MainWindow::cmdModosi_Click() {}
-void MainWindow::cmdTimer_Click() {}
-void MainWindow::Label13_Click() {}
-void MainWindow::Timer1_Timer() {}
-void MainWindow::mnuHOZON_Click() {}
-void MainWindow::mnuLOAD_Click() {}
-void MainWindow::mnuANIME_Click() {}
-void MainWindow::mnuVer_Click() {}
-void MainWindow::mnuHELPON_Click() {}
+void MainWindow::cmdHYOUJI_Click() { Reset(st, *this); }
+
+void MainWindow::cmdRND_Click() {
+    if (stopping_) return;
+    Scramble(st, *this, *this, ClockSeededUniform());
+}
+
+void MainWindow::cmdModosi_Click() {
+    if (stopping_) return;
+    Undo(st, *this);
+}
+
+void MainWindow::cmdTimer_Click() { TimerButtonClick(st, *this, clock_); }
+void MainWindow::Label13_Click() { MoveCountLabelClick(*this); }
+void MainWindow::Timer1_Timer() { TimerTick(st, *this, clock_); }
+
+void MainWindow::mnuHOZON_Click() {
+    if (!Confirm(this, "現在の状態を保存します。")) return;
+    const FileResult saved = SaveStateFile(st, std::string(kSavedStateFileName));
+    if (!saved.ok()) ShowError(this, Utf8(saved.message));
+}
+
+void MainWindow::mnuLOAD_Click() {
+    if (!Confirm(this, "保存された状態を呼び出します。")) return;
+    const FileResult opened = LoadStateFile(st, std::string(kSavedStateFileName));
+    if (!opened.ok()) {
+        ShowError(this, Utf8(opened.message));
+        return;
+    }
+    // Only the cube is drawn anew: no animation, wait, count or history line.
+    view_->DrawGrid();
+    view_->PaintStickers(st);
+    client_->update();
+}
+
+void MainWindow::mnuANIME_Click() {
+    if (!anime_) anime_ = new AnimationDialog(st, this);
+    anime_->show();
+    anime_->raise();
+    anime_->activateWindow();
+}
+
+void MainWindow::mnuVer_Click() {
+    if (!about_) about_ = new AboutWindow(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::mnuHELPON_Click() { OpenHelpFile(this, HelpFilePath(), &QDesktopServices::openUrl); }
 
 void MainWindow::cmdEND_Click() { close(); }
 

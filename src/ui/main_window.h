@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <string_view>
 
 #include "animation/animate.h"
+#include "formula/command_host.h"
 #include "formula/executor.h"
 #include "formula/main_state.h"
+#include "formula/stop_watch.h"
 #include "view/cube_view.h"
 
 class QAction;
@@ -20,6 +23,8 @@ class QTimer;
 
 namespace vx {
 
+class AboutWindow;
+class AnimationDialog;
 class ClickLabel;
 class CubeViewWidget;
 class HistoryWindow;
@@ -28,13 +33,14 @@ struct ClickTarget;
 
 // The window of the simulator. Every turn, from a click, the formula box or later the
 // solver, runs through Shikiset, which calls back into this window to animate, redraw,
-// wait, count and echo (ExecutorHooks, AnimationHost).
+// wait, count and echo (ExecutorHooks, AnimationHost). Scramble, undo, reset and the
+// stop-watch drive its timer, labels and history list through CommandHost.
 //
 // Waits serve window events, so any handler can run inside a running formula. Closing the
 // window sets Stopping(): waits end at once and the executor stops after the current token,
 // so the nested formulas unwind. The window is never deleted from inside a handler; its
 // owner deletes it after the event loop has returned.
-class MainWindow : public QMainWindow, public ExecutorHooks, public AnimationHost {
+class MainWindow : public QMainWindow, public ExecutorHooks, public AnimationHost, public CommandHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -43,13 +49,14 @@ public:
     // Runs a formula on the cube: animated, applied, redrawn, counted and echoed.
     void Shikiset(std::string_view formula);
     // Back to the solved cube, drawn anew; the time and count labels are blanked.
-    void Shokika();
+    void Shokika() override;
     // The history window, brought into being (and placed) on first use.
     HistoryWindow* History();
     // Sets the mode and stage line; the label grows with its text.
     void SetModeCaption(const QString& text);
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
+    const MonotonicClock& StopWatchClock() const { return clock_; }
 
     // ExecutorHooks
     void AnimateTurn(std::string_view layer, std::string_view direction) override;
@@ -62,6 +69,13 @@ public:
     CubeView& View() override { return *view_; }
     const MainState& State() const override { return st; }
     void Delay(int ms) override;
+
+    // CommandHost
+    void SetTimerEnabled(bool enabled) override;
+    void SetTimeText(std::string_view text) override;
+    std::string TimeText() const override;
+    void SetCountText(std::string_view text) override;
+    void ClearHistory() override;
 
     MainState st;
 
@@ -146,6 +160,9 @@ private:
     void mnuEND_Click();
     void mnuRireki_Click();
 
+    SteadyClock clock_;  // the stop-watch's clock
+    QPointer<AnimationDialog> anime_;  // open while shown; it deletes itself on closing
+    QPointer<AboutWindow> about_;
     std::unique_ptr<CubeView> view_;
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;

@@ -25,26 +25,6 @@ namespace {
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The window's stop-watch controls as the core's stop-watch commands see them.
-class WindowStopWatch final : public CommandHost {
-public:
-    explicit WindowStopWatch(MainWindow& w) : w_(w) {}
-    void SetTimerEnabled(bool enabled) override {
-        if (enabled)
-            w_.Timer1->start(1000);
-        else
-            w_.Timer1->stop();
-    }
-    void SetTimeText(std::string_view text) override { w_.lblJikan->setText(Utf8(text)); }
-    std::string TimeText() const override { return w_.lblJikan->text().toStdString(); }
-    void SetCountText(std::string_view text) override { w_.lblTESU->setText(Utf8(text)); }
-    void ClearHistory() override { w_.History()->cmdCLEAR_Click(); }
-    void Shokika() override { w_.Shokika(); }
-
-private:
-    MainWindow& w_;
-};
-
 }  // namespace
 
 SolverController::SolverController(MainWindow& w) : w_(w) {
@@ -93,9 +73,9 @@ void SolverController::PauseOrResume() {
 void SolverController::Abort() { w_.st.AbortRequested = kTrue; }
 
 void SolverController::StartSolveStopWatch() {
-    static const SteadyClock clock;
-    WindowStopWatch host(w_);
-    StartStopWatch(w_.st, host, clock);
+    // The window is the stop-watch's host, with the clock its ON/OFF button uses.
+    CommandHost& host = w_;
+    StartStopWatch(w_.st, host, w_.StopWatchClock());
     host.SetTimeText("");
     host.SetCountText("");
 }

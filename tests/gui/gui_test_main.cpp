@@ -1,11 +1,40 @@
-// Widget tests run on the offscreen platform, so they need no display.
+// Widget tests run on the offscreen platform, so they need no display. Every test runs in a
+// fresh empty working directory (the windows read and write their files there), and a
+// message box that a test did not ask for fails it instead of waiting for a click.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ui/message_box.h"
+
+namespace {
+
+class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(dir_->path());
+        vx::SetMessageBoxHook([](QWidget*, const vx::Message& m) {
+            ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
+            return false;
+        });
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+    QString home_ = QDir::currentPath();
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWorkingDirectory);
     return RUN_ALL_TESTS();
 }
