@@ -7,8 +7,8 @@ bash scripts/setup.sh
 bash scripts/build.sh
 build="$(pwd)/${VX_BUILD_DIR:-build}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): showing the command-line tool instead."
-  exec "$build/vorlix444-cli" apply "R+U+R-U-"
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are empty): solving a scramble with the command-line tool instead."
+  exec "$build/vorlix444-cli" solve "R+u-F2l+D-b2U+r2B-d+"
 fi
 mkdir -p run
 cd run

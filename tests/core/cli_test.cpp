@@ -5,27 +5,10 @@
 #include <memory>
 #include <string>
 
-namespace {
+#include "cli_run.h"
 
-struct Result {
-    std::string out;
-    int status;
-};
-
-Result RunCli(const std::string& args) {
-    const std::string cmd = std::string(VX_CLI) + " " + args + " 2>/dev/null";
-    Result r{{}, -1};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-}  // namespace
+using vx::test::RunCli;
+using Result = vx::test::CliRun;
 
 TEST(Cli, ApplyPrintsFacesAndRecord) {
     const Result r = RunCli("apply RU");

@@ -10,35 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "cli_run.h"
 #include "model/cube.h"
 
 namespace {
 
-struct CliRun {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+using vx::test::CliRun;
+using vx::test::RunCli;
 
 std::filesystem::path TempPath(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("vx_solver_cli_" + std::to_string(::getpid()) + "_" + name);
-}
-
-CliRun RunCli(const std::string& args) {
-    const auto errFile = TempPath("stderr");
-    const std::string cmd = std::string(VX_CLI) + " " + args + " 2>" + errFile.string();
-    CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream e(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(e), {});
-    std::filesystem::remove(errFile);
-    return r;
 }
 
 // The block of the reference runs for one scramble: its formulas and the closing line.
