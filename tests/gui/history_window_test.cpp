@@ -174,7 +174,9 @@ TEST_F(History, WindowAndControlsAsDesigned) {
         if (auto* b = qobject_cast<QPushButton*>(c.widget)) caption = b->text();
         if (auto* l = qobject_cast<QLabel*>(c.widget)) caption = l->text();
         EXPECT_EQ(caption, c.caption) << name;
-        if (c.points > 0) EXPECT_EQ(c.widget->font().pixelSize(), GothicFont(c.points).pixelSize()) << name;
+        if (c.points > 0) {
+            EXPECT_EQ(c.widget->font().pixelSize(), GothicFont(c.points).pixelSize()) << name;
+        }
     }
 }
 
