@@ -15,6 +15,13 @@ QFont GothicFont(double points) {
     return f;
 }
 
+QFont ProportionalGothicFont(double points) {
+    QFont f = GothicFont(points);
+    f.setFamilies({"IPAPGothic", "Noto Sans CJK JP", "IPAGothic", "Droid Sans Fallback"});
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
 QRect TwipsRect(int x, int y, int w, int h) {
     return {TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h)};
 }

@@ -42,6 +42,8 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)
     Label1->setObjectName("Label1");
     Label1->setFont(GothicFont(11.25));
     Label1->setGeometry(TwipsRect(120, 240, 195, 255));
+    // The design box is narrower than the character at this size; it grows towards the text box.
+    Label1->resize(Label1->sizeHint().expandedTo(Label1->size()));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");

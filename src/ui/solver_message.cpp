@@ -26,7 +26,7 @@ SolverMessage::SolverMessage(QWidget* owner)
 
     Label1 = new QLabel("Label1", this);
     Label1->setObjectName("Label1");
-    Label1->setFont(GothicFont(11.25));
+    Label1->setFont(ProportionalGothicFont(11.25));
     Label1->move(TwipsToPixels(120), TwipsToPixels(120));
 
     Command1 = new QPushButton("OK", this);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "ui/click_label.h"
+#include "ui/fonts.h"
 #include "ui/history_window.h"
 #include "files/number_text.h"
 #include "ui/main_window.h"
@@ -135,6 +137,47 @@ TEST_F(History, ClosingHidesAndKeepsTheLines) {
     QTest::mouseClick(h->cmdCLEAR, Qt::LeftButton);
     EXPECT_EQ(h->List1->count(), 0);
     EXPECT_EQ(w->st.MoveRecord, "U+R+");
+}
+
+TEST_F(History, WindowAndControlsAsDesigned) {
+    EXPECT_EQ(h->windowTitle(), "回転式履歴444");
+    EXPECT_EQ(h->size(), TwipsRect(0, 0, 8970, 2535).size());
+    // Hidden only by its own button: no close box, no minimise or maximise button.
+    const Qt::WindowFlags f = h->windowFlags();
+    EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+    struct Control {
+        QWidget* widget;
+        QString caption;
+        int x, y, width, height;
+        double points;  // 0: the font is left to the window
+    };
+    for (const auto& c : std::vector<Control>{
+             {h->Label1, "式", 120, 240, 195, 255, 11.25},
+             {h->Text1, "", 360, 240, 6255, 315, 9.75},
+             {h->cmdNYURYOK, "式入力", 7560, 240, 1155, 495, 0},
+             {h->List1, "", 240, 720, 7155, 1620, 9.75},
+             {h->cmdCLEAR, "履歴クリア", 7560, 840, 1155, 495, 0},
+             {h->cmdCLOSE, "閉じる", 7560, 1560, 1155, 495, 0},
+         }) {
+        const QRect design = TwipsRect(c.x, c.y, c.width, c.height);
+        const std::string name = c.widget->objectName().toStdString();
+        EXPECT_EQ(c.widget->pos(), design.topLeft()) << name;
+        if (c.widget == h->Label1) {
+            // A label may grow to show its whole text.
+            EXPECT_GE(c.widget->width(), design.width());
+            EXPECT_GE(c.widget->height(), design.height());
+        } else {
+            EXPECT_EQ(c.widget->size(), design.size()) << name;
+        }
+        QString caption;
+        if (auto* b = qobject_cast<QPushButton*>(c.widget)) caption = b->text();
+        if (auto* l = qobject_cast<QLabel*>(c.widget)) caption = l->text();
+        EXPECT_EQ(caption, c.caption) << name;
+        if (c.points > 0) {
+            EXPECT_EQ(c.widget->font().pixelSize(), GothicFont(c.points).pixelSize()) << name;
+        }
+    }
 }
 
 TEST(HistoryPlacement, FromSettingsLinesThreeAndFour) {

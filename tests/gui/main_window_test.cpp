@@ -72,19 +72,20 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
         const char* name;
         const char* text;
         int x, y, width, height;
+        double points;
     };
     for (const auto& c : std::vector<Control>{
-             {"cmdJIDOU", "自動解法", 1080, 6240, 1455, 495},
-             {"cmdSTOP", "停止/再開", 1200, 6960, 1215, 495},
-             {"cmdTYUSI", "中止", 1200, 7680, 975, 495},
-             {"cmdHYOUJI", "初期状態", 7920, 6480, 1215, 495},
-             {"cmdRND", "崩す", 7920, 7200, 1215, 495},
-             {"cmdEND", "終了(&Q)", 7920, 7920, 1215, 495},
-             {"cmdModosi", "１手戻す", 9360, 7200, 1095, 495},
-             {"cmdTimer", "ON/OFF", 10800, 1320, 855, 420},
-             {"lblJikan", "", 11280, 2040, 855, 360},
-             {"lblTESU", "", 11280, 2520, 855, 360},
-             {"Frame1", "  面の持ち変え ", 9600, 3480, 2295, 3375},
+             {"cmdJIDOU", "自動解法", 1080, 6240, 1455, 495, 11.25},
+             {"cmdSTOP", "停止/再開", 1200, 6960, 1215, 495, 9.75},
+             {"cmdTYUSI", "中止", 1200, 7680, 975, 495, 9.75},
+             {"cmdHYOUJI", "初期状態", 7920, 6480, 1215, 495, 11.25},
+             {"cmdRND", "崩す", 7920, 7200, 1215, 495, 11.25},
+             {"cmdEND", "終了(&Q)", 7920, 7920, 1215, 495, 11.25},
+             {"cmdModosi", "１手戻す", 9360, 7200, 1095, 495, 9.75},
+             {"cmdTimer", "ON/OFF", 10800, 1320, 855, 420, 9.75},
+             {"lblJikan", "", 11280, 2040, 855, 360, 9.75},
+             {"lblTESU", "", 11280, 2520, 855, 360, 9.75},
+             {"Frame1", "  面の持ち変え ", 9600, 3480, 2295, 3375, 9},
          }) {
         QWidget* c2 = Find(c.name);
         ASSERT_NE(c2, nullptr);
@@ -94,9 +95,11 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
         if (auto* l = qobject_cast<QLabel*>(c2)) text = l->text();
         if (auto* g = qobject_cast<QGroupBox*>(c2)) text = g->title();
         EXPECT_EQ(text.toStdString(), c.text) << c.name;
+        EXPECT_EQ(c2->font().pixelSize(), GothicFont(c.points).pixelSize()) << c.name;
     }
     EXPECT_EQ(Find<QLabel>("lblM1")->text(), "手動モード");
     EXPECT_EQ(Find<QLabel>("lblM1")->pos(), TwipsRect(840, 240, 0, 0).topLeft());
+    EXPECT_EQ(Find<QLabel>("lblM1")->font().pixelSize(), GothicFont(11.25).pixelSize());
     EXPECT_TRUE(Find("cmdSTOP")->isHidden());
     EXPECT_TRUE(Find("cmdTYUSI")->isHidden());
     EXPECT_TRUE(Find("cmdJIDOU")->isVisible());
