@@ -63,6 +63,12 @@ void PlayFrame(AnimationHost& host, const TurnFrames& t, const TurnPicture& pict
         v.AX(f.face, f.cell) = f.x;
         v.AY(f.face, f.cell) = f.y;
     }
+    // The turn's fixed cut points are set again for every picture: a turn clicked during the
+    // previous picture's wait has put its own cut points in their place.
+    for (const CutPoint& c : t.fixedCuts) {
+        v.CutX[static_cast<std::size_t>(c.cell)] = c.x;
+        v.CutY[static_cast<std::size_t>(c.cell)] = c.y;
+    }
     for (const CutPoint& c : picture.cuts) {
         v.CutX[static_cast<std::size_t>(c.cell)] = c.x;
         v.CutY[static_cast<std::size_t>(c.cell)] = c.y;
@@ -78,11 +84,6 @@ void PlayFrame(AnimationHost& host, const TurnFrames& t, const TurnPicture& pict
 void PlayTurn(AnimationHost& host, const TurnFrames& t, std::string_view direction) {
     const bool plus = direction == "+" || direction == "2";
     if (!plus && direction != "-") return;
-    CubeView& v = host.View();
-    for (const CutPoint& c : t.fixedCuts) {
-        v.CutX[static_cast<std::size_t>(c.cell)] = c.x;
-        v.CutY[static_cast<std::size_t>(c.cell)] = c.y;
-    }
     for (std::size_t k = 0; k < 3; ++k) {
         if (plus)
             PlayFrame(host, t, t.pictures[k], t.plus[k]);

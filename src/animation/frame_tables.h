@@ -46,7 +46,7 @@ struct TurnFrames {
     std::array<TurnPicture, 3> pictures;
     std::array<std::span<const FillPoint>, 3> plus;
     std::array<std::span<const FillPoint>, 3> minus;
-    std::span<const CutPoint> fixedCuts;  // set once when the turn starts
+    std::span<const CutPoint> fixedCuts;  // the same in all three pictures
     int cutCells = 0;                     // cells 1..cutCells are filled after the stickers
 };
 

@@ -86,7 +86,19 @@ void Undo(MainState& st, ExecutorHooks& hooks) {
     const std::string copy = st.MoveRecord;
     const UndoStep step = InverseOfNewest(copy);
     Shikiset(st, hooks, step.token);
-    st.MoveRecord = copy.substr(step.length);
+    // The executor has put the inverse in front of the record; the undo leaves no trace of it
+    // and drops the token it took back. Turns clicked during its waits stand between the two
+    // and are kept; a reset, scramble or solve served in them began a new record, which keeps
+    // its turns and gets no old ones back.
+    std::string& record = st.MoveRecord;
+    const std::size_t own = TrimBlanks(step.token).size();
+    if (record.size() >= copy.size() && record.ends_with(copy)) {
+        const std::size_t added = record.size() - copy.size();
+        const std::size_t drop = std::min(own, added);
+        record = record.substr(drop, added - drop) + copy.substr(step.length);
+    } else {
+        record.erase(0, std::min(own, record.size()));
+    }
 }
 
 void Reset(MainState& st, CommandHost& host) {
