@@ -19,49 +19,15 @@
 #include "ui/main_window.h"
 #include "view/click_targets.h"
 
+#include "window_fixture.h"
+
 using namespace vx;
+using vx::testing::PostClick;
 
 namespace {
 
 // A shown main window that turns without animation or waits unless a test asks for them.
-struct Window : ::testing::Test {
-    void SetUp() override {
-        w = std::make_unique<MainWindow>();
-        w->st.AnimationSpeed = 0;
-        w->st.AnimationEnabled = kFalse;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    template <class T = QWidget>
-    T* Find(const QString& name) {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
-    void Click(const QString& name) {
-        if (QWidget* c = Find(name)) QTest::mouseClick(c, Qt::LeftButton);
-    }
-    static Cube Headless(std::string_view formula) {
-        MainState st;
-        HeadlessHooks h(st);
-        Shikiset(st, h, formula);
-        return st.CubeState;
-    }
-    StickerColor ShownAt(Face f, int cell) {
-        const QImage shot = w->centralWidget()->grab().toImage();
-        const QRgb v = shot.pixel(TwipsToPixels(w->View().AX(f, cell)), TwipsToPixels(w->View().AY(f, cell)));
-        return static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
-    }
-    std::unique_ptr<MainWindow> w;
-};
-
-void PostClick(QWidget* c) {
-    const QPointF at(c->width() / 2.0, c->height() / 2.0);
-    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonPress, at, c->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonRelease, at, c->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-}
+using Window = vx::testing::WindowTest;
 
 }  // namespace
 

@@ -34,17 +34,12 @@
 #include "ui/solver_controller.h"
 #include "ui/solver_message.h"
 
+#include "window_fixture.h"
+
 using namespace vx;
+using vx::testing::PostClick;
 
 namespace {
-
-void PostClick(QWidget* c) {
-    const QPointF at(c->width() / 2.0, c->height() / 2.0);
-    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonPress, at, c->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonRelease, at, c->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-}
 
 // The main window with a check at the start of every animated quarter turn and again right
 // before the model changes (the waits of the pictures lie between the two).

@@ -25,20 +25,15 @@
 #include "ui/solver_message.h"
 #include "view/surface.h"
 
+#include "window_fixture.h"
+
 using namespace vx;
+using vx::testing::PostClick;
 
 namespace {
 
 constexpr const char* kScramble = "R+u-F2l+D-b2r-U+f+L-d+B2R-u+F-";
 const QString kCentreStageText = "センターキューブを４枚ずつ揃えます。";
-
-void PostClick(QWidget* c) {
-    const QPointF at(c->width() / 2.0, c->height() / 2.0);
-    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonPress, at, c->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonRelease, at, c->mapToGlobal(at), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-}
 
 // Turns the cube as the scramble button does: drawn, recorded, neither echoed nor waited for.
 void ScrambleWith(MainWindow& w, std::string_view formula) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -88,7 +90,18 @@ struct WindowTest : ::testing::Test {
             }
         return c;
     }
+    StickerColor ShownAt(Face f, int cell) { return Shown()(f, cell); }
     std::unique_ptr<MainWindow> w;
 };
+
+// Queues a left click in the middle of a control, to be served by the next event pump
+// (a wait inside a running formula, say), unlike QTest::mouseClick, which delivers it now.
+inline void PostClick(QWidget* c) {
+    const QPointF at(c->width() / 2.0, c->height() / 2.0);
+    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonPress, at, c->mapToGlobal(at), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(c, new QMouseEvent(QEvent::MouseButtonRelease, at, c->mapToGlobal(at), Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
 
 }  // namespace vx::testing
