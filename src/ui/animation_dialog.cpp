@@ -8,13 +8,12 @@
 
 #include "files/animation_options.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "view/surface.h"
 
 namespace vx {
 
 namespace {
-
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Right edge of every option's box: the next option on its row, or the dialog's margin.
 constexpr int kOptionRightEdge = 4680;

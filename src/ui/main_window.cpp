@@ -23,6 +23,7 @@
 #include "ui/screen_twips.h"
 #include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
+#include "ui/qt_text.h"
 #include "view/click_targets.h"
 #include "view/cube_view_widget.h"
 #include "view/delay.h"
@@ -43,7 +44,6 @@ void SetBackground(QWidget* w, StickerColor c) {
     w->setAutoFillBackground(true);
 }
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Member `index` of a control array is named like "Image2_12" and carries its index.
 QString MemberName(std::string_view array, int index) { return Utf8(array) + "_" + QString::number(index); }

@@ -18,14 +18,9 @@
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/solver_message.h"
+#include "ui/qt_text.h"
 
 namespace vx {
-
-namespace {
-
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 SolverController::SolverController(MainWindow& w) : w_(w) {
     showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/cube.h"
+#include "ui/qt_text.h"
 #include "view/surface.h"
 
 namespace vx {
@@ -191,7 +192,7 @@ QPixmap PaintTurnPicture(std::string_view token, QSize size, qreal devicePixelRa
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
     p.setFont(font);
     p.setPen(QColor(0x14, 0x20, 0x58));
-    p.drawText(QRectF(0, -2, w, textHeight + 2), Qt::AlignCenter, QString::fromUtf8(token.data(), qsizetype(token.size())));
+    p.drawText(QRectF(0, -2, w, textHeight + 2), Qt::AlignCenter, Utf8(token));
     return pm;
 }
 
