@@ -1,5 +1,6 @@
 // Widget tests run on the offscreen platform, so they need no display. Every test runs in a
-// fresh empty working directory (the windows read and write their files there), and a
+// fresh empty working directory (the windows read and write their files there, and the store
+// of remembered settings lies there too), and a
 // message box that a test did not ask for fails it instead of waiting for a click.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "ui/message_box.h"
+#include "ui/settings_store.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         dir_ = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(dir_->path());
+        // Remembered settings go into the test's own folder, never the user's.
+        vx::SetSettingsStorePath(dir_->path() + "/vorlix444.ini");
         vx::SetMessageBoxHook([](QWidget*, const vx::Message& m) {
             ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
             return false;
@@ -23,6 +27,7 @@ class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         QDir::setCurrent(home_);
+        vx::SetSettingsStorePath({});
         dir_.reset();
     }
     QString home_ = QDir::currentPath();
