@@ -42,39 +42,52 @@ char AsciiFor(std::uint32_t cp) {
     }
 }
 
+// One character of the original as it reads: its ASCII form, or itself.
+std::string_view Normalised(std::string_view c, char& ascii) {
+    ascii = c.size() > 1 ? AsciiFor(CodePoint(c)) : 0;
+    return ascii ? std::string_view(&ascii, 1) : c;
+}
+
 }  // namespace
 
 TypedText::TypedText(std::string_view typed) : typed_(typed) {
     text_.reserve(typed.size());
-    charNumber_.reserve(typed.size());
-    origBegin_.reserve(typed.size());
-    origEnd_.reserve(typed.size());
-    std::size_t number = 0;
+    char ascii = 0;
     for (std::size_t p = 0; p < typed.size();) {
         const std::size_t n = CharLength(typed, p);
-        const std::string_view c = typed.substr(p, n);
-        ++number;
-        const char ascii = n > 1 ? AsciiFor(CodePoint(c)) : 0;
-        const std::string_view out = ascii ? std::string_view(&ascii, 1) : c;
-        for (char b : out) {
-            text_.push_back(b);
-            charNumber_.push_back(number);
-            origBegin_.push_back(p);
-            origEnd_.push_back(p + n);
-        }
+        text_ += Normalised(typed.substr(p, n), ascii);
         p += n;
     }
 }
 
+TypedText::Origin TypedText::OriginOf(std::size_t pos) const {
+    Origin o;
+    std::size_t out = 0;
+    char ascii = 0;
+    for (std::size_t p = 0; p < typed_.size();) {
+        const std::size_t n = CharLength(typed_, p);
+        ++o.number;
+        out += Normalised(typed_.substr(p, n), ascii).size();
+        if (out > pos) {
+            o.begin = p;
+            o.end = p + n;
+            return o;
+        }
+        p += n;
+    }
+    return o;
+}
+
 std::size_t TypedText::CharacterNumber(std::size_t pos) const {
-    if (pos < charNumber_.size()) return charNumber_[pos];
-    return charNumber_.empty() ? 1 : charNumber_.back() + 1;
+    if (pos < text_.size()) return OriginOf(pos).number;
+    return (text_.empty() ? 0 : OriginOf(text_.size() - 1).number) + 1;
 }
 
 std::string TypedText::Original(std::size_t begin, std::size_t end) const {
     if (end > text_.size()) end = text_.size();
     if (begin >= end) return {};
-    return std::string(typed_.substr(origBegin_[begin], origEnd_[end - 1] - origBegin_[begin]));
+    const std::size_t from = OriginOf(begin).begin;
+    return std::string(typed_.substr(from, OriginOf(end - 1).end - from));
 }
 
 }  // namespace vx

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vx {
 
@@ -12,7 +11,8 @@ namespace vx {
 // (Ｒ＋, ２, （) become their ASCII forms, typographic minus signs and dashes become "-",
 // typographic apostrophes and primes become "'", the ideographic and no-break spaces a blank.
 // Every other character is kept as it is. Each byte of the result remembers the character of
-// the original it came from, so a refusal can name what was typed and where.
+// the original it came from, so a refusal can name what was typed and where (found again by
+// reading the original once more: only a refusal needs it).
 class TypedText {
 public:
     explicit TypedText(std::string_view typed);
@@ -24,12 +24,16 @@ public:
     std::string Original(std::size_t begin, std::size_t end) const;
 
 private:
+    struct Origin {
+        std::size_t number = 0;  // character number, from 1
+        std::size_t begin = 0;   // its bytes in the original
+        std::size_t end = 0;
+    };
+    // The original character behind byte `pos` of text_ (pos < text_.size()).
+    Origin OriginOf(std::size_t pos) const;
+
     std::string_view typed_;
     std::string text_;
-    // Per byte of text_: the character number, and the byte range of that character in typed_.
-    std::vector<std::size_t> charNumber_;
-    std::vector<std::size_t> origBegin_;
-    std::vector<std::size_t> origEnd_;
 };
 
 // Blanks that separate moves: space, tab, line ends.
