@@ -1,35 +1,74 @@
 #include "ui/history_window.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "files/settings_file.h"
-#include "formula/completion.h"
+#include "notation/printer.h"
 #include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "ui/screen_twips.h"
+#include "ui/settings_store.h"
 #include "view/surface.h"
 
 namespace vx {
 
 namespace {
 
-// Client area in twips; the list and the buttons end above its lower edge.
+// Client area in twips; the list and the buttons end above the row of the notation choice.
 constexpr int kWidthTwips = 8970;
-constexpr int kHeightTwips = 2535;
+constexpr int kHeightTwips = 3015;
 
 constexpr int kJoinEchoBelow = 6;    // echoes shorter than this join the last line...
 constexpr int kJoinLineUpTo = 50;    // ...while that line is at most this long
 constexpr int kScrollAfterLines = 5;
 
-}  // namespace
+constexpr int kRawLine = Qt::UserRole + 1;  // a line in the program's notation
+constexpr std::size_t kRecallDepth = 100;
+constexpr int kMaxTypedLength = 1'000'000;  // room for any algorithm a person pastes
 
+constexpr const char* kNotationKey = "notation/typed";
+
+// The program-notation text of a line: lines added by others (the solver's separators) have
+// only their shown text, which is the same in every notation.
+QString RawOf(const QListWidgetItem* item) {
+    const QVariant raw = item->data(kRawLine);
+    return raw.isValid() ? raw.toString() : item->text();
+}
+
+// A line without the blanks after its last token, as it is copied or taken into the box.
+QString Trimmed(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.left(n);
+}
+
+// The UTF-16 index in `text` of character number `number` (from 1), as refusals count.
+int IndexOfCharacter(const QString& text, std::size_t number) {
+    int i = 0;
+    for (std::size_t n = 1; n < number && i < text.size(); ++n) i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    return i;
+}
+
+void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
+
+}  // namespace
 
 HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), run_(std::move(run)) {
@@ -48,12 +87,30 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(TwipsRect(360, 240, 6255, 315));
+    Text1->setMaxLength(kMaxTypedLength);
+    Text1->installEventFilter(this);
+    // Its own menu, with our paste in place of the line edit's.
+    Text1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text1, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = Text1->createStandardContextMenu();
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == "edit-paste") {
+                a->disconnect();
+                connect(a, &QAction::triggered, this, &HistoryWindow::PasteFormula);
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Text1->mapToGlobal(at));
+    });
 
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setGeometry(TwipsRect(240, 720, 7155, 1620));
     List1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     List1->setUniformItemSizes(true);
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->installEventFilter(this);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { TakeLine(List1->row(item)); });
 
     struct Button {
         QPushButton** slot;
@@ -66,46 +123,155 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)
         {&cmdNYURYOK, "cmdNYURYOK", "式入力", 240, &HistoryWindow::cmdNYURYOK_Click},
         {&cmdCLEAR, "cmdCLEAR", "履歴クリア", 840, &HistoryWindow::cmdCLEAR_Click},
         {&cmdCLOSE, "cmdCLOSE", "閉じる", 1560, &HistoryWindow::cmdCLOSE_Click},
+        {&cmdCOPY, "cmdCOPY", "コピー", 2430, nullptr},
     };
     for (const auto& b : buttons) {
         auto* w = new QPushButton(QString::fromUtf8(b.caption), this);
         w->setObjectName(b.name);
         w->setGeometry(TwipsRect(7560, b.y, 1155, 495));
         w->setAutoDefault(false);
-        connect(w, &QPushButton::clicked, this, b.click);
+        if (b.click) connect(w, &QPushButton::clicked, this, b.click);
         *b.slot = w;
     }
     // Enter in the box runs the formula like the button.
     connect(Text1, &QLineEdit::returnPressed, this, &HistoryWindow::cmdNYURYOK_Click);
+
+    // The notation choice, in a row below the list.
+    lblKIHOU = new QLabel("記法", this);
+    lblKIHOU->setObjectName("lblKIHOU");
+    lblKIHOU->setGeometry(TwipsRect(240, 2550, 555, 255));
+    struct Option {
+        QRadioButton** slot;
+        const char* name;
+        const char* caption;
+        int x, width;
+        Notation notation;
+    };
+    auto* group = new QButtonGroup(this);
+    for (const auto& o : {Option{&optVORLIX, "optVORLIX", "VORLIX", 840, 1335, Notation::Vorlix},
+                          Option{&optWCA, "optWCA", "標準 (WCA)", 2280, 1815, Notation::Wca}}) {
+        auto* r = new QRadioButton(QString::fromUtf8(o.caption), this);
+        r->setObjectName(o.name);
+        r->setGeometry(TwipsRect(o.x, 2505, o.width, 345));
+        r->resize(r->sizeHint().expandedTo(r->size()));
+        group->addButton(r);
+        const Notation n = o.notation;
+        connect(r, &QRadioButton::toggled, this, [this, n](bool on) {
+            if (on) SetNotation(n);
+        });
+        *o.slot = r;
+    }
+
+    // Copy and paste: the menu of the コピー button, and (with "式欄へ") the list's own menu.
+    struct Item {
+        QAction** slot;
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+        void (HistoryWindow::*run)();
+    };
+    const Item items[] = {
+        {&mnuCopyRecord, "mnuCopyRecord", "手順記録をコピー(&R)", {}, &HistoryWindow::CopyRecord},
+        {&mnuCopyHistory, "mnuCopyHistory", "履歴をすべてコピー(&H)", {}, &HistoryWindow::CopyHistory},
+        {&mnuCopySolve, "mnuCopySolve", "最後の自動解法をコピー(&S)", {}, &HistoryWindow::CopyLastSolve},
+        {&mnuCopyLines, "mnuCopyLines", "選択した行をコピー(&C)", QKeySequence::Copy, &HistoryWindow::CopySelectedLines},
+        {&mnuPaste, "mnuPaste", "式欄に貼り付け(&V)", QKeySequence::Paste, &HistoryWindow::PasteFormula},
+        {&mnuTakeLine, "mnuTakeLine", "行を式欄へ(&E)", {}, nullptr},
+    };
+    for (const auto& it : items) {
+        auto* a = new QAction(QString::fromUtf8(it.caption), this);
+        a->setObjectName(it.name);
+        // Shown in the menus; the keys themselves are served where they belong (the list, the box).
+        a->setShortcut(it.keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        if (it.run) connect(a, &QAction::triggered, this, it.run);
+        *it.slot = a;
+    }
+    connect(mnuTakeLine, &QAction::triggered, this, [this] { TakeLine(List1->currentRow()); });
+    mnuCOPY = new QMenu(this);
+    mnuCOPY->setObjectName("mnuCOPY");
+    mnuCOPY->addActions({mnuCopyRecord, mnuCopyHistory, mnuCopySolve, mnuCopyLines});
+    mnuCOPY->addSeparator();
+    mnuCOPY->addAction(mnuPaste);
+    connect(mnuCOPY, &QMenu::aboutToShow, this, &HistoryWindow::UpdateActions);
+    cmdCOPY->setMenu(mnuCOPY);
+    List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(List1, &QListWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        UpdateActions();
+        QMenu menu(this);
+        menu.addActions({mnuCopyLines, mnuTakeLine});
+        menu.addSeparator();
+        menu.addActions({mnuCopyRecord, mnuCopyHistory, mnuCopySolve});
+        menu.exec(List1->viewport()->mapToGlobal(at));
+    });
+
+    // The remembered notation; anything but "wca" reads as the program's own.
+    const auto store = OpenSettingsStore();
+    notation_ = NotationFromName(store->value(kNotationKey).toString().toStdString()).value_or(Notation::Vorlix);
+    (notation_ == Notation::Wca ? optWCA : optVORLIX)->setChecked(true);
 
     // Settings lines 3 and 4 hold left and top in twips; without them the window stands at
     // the screen's top-left corner. A place on no screen is brought onto the nearest one.
     move(PixelsOf(HistoryWindowPlace(st_, TwipsOf(width()), TwipsOf(height()), ScreenAreasInTwips())));
 }
 
+void HistoryWindow::ShowLine(QListWidgetItem* item, const QString& raw) {
+    item->setData(kRawLine, raw);
+    item->setText(notation_ == Notation::Vorlix ? raw : Utf8(PrintHistoryLine(raw.toStdString(), notation_)));
+}
+
+void HistoryWindow::AddLine(const QString& raw) {
+    auto* item = new QListWidgetItem;
+    ShowLine(item, raw);
+    List1->addItem(item);
+}
+
 void HistoryWindow::LISTIN(const QString& echo) {
+    // The formulas of an automatic solve, kept for copying: a solve begins by clearing the list.
+    if (st_.Solving == kTrue) {
+        if (!collectingSolve_) lastSolve_.clear();
+        collectingSolve_ = true;
+        lastSolve_.push_back(echo.toStdString());
+    } else {
+        collectingSolve_ = false;
+    }
     const int n = List1->count();
     QListWidgetItem* last = n > 0 ? List1->item(n - 1) : nullptr;
-    const qsizetype lastLength = last ? last->text().size() : 0;
-    if (echo.size() < kJoinEchoBelow && lastLength <= kJoinLineUpTo) {
+    const QString lastRaw = last ? RawOf(last) : QString();
+    if (echo.size() < kJoinEchoBelow && lastRaw.size() <= kJoinLineUpTo) {
         if (last)
-            last->setText(last->text() + echo);
+            ShowLine(last, lastRaw + echo);
         else if (!echo.isEmpty())
-            List1->addItem(echo);
+            AddLine(echo);
     } else {
-        List1->addItem(echo);
+        AddLine(echo);
     }
     if (n > kScrollAfterLines) List1->scrollToItem(List1->item(n - kScrollAfterLines), QAbstractItemView::PositionAtTop);
 }
 
-void HistoryWindow::cmdCLEAR_Click() { List1->clear(); }
+void HistoryWindow::cmdCLEAR_Click() {
+    // The solver clears the list as it begins, with the record still empty: its first formula
+    // starts the record of a new solve. A click on 履歴クリア during a solve does not.
+    if (st_.Solving != kTrue || st_.MoveRecord.empty()) collectingSolve_ = false;
+    List1->clear();
+}
 
 void HistoryWindow::cmdNYURYOK_Click() {
     const QString typed = Text1->text();
     if (typed.isEmpty()) return;
-    const std::string formula = CompleteFormula(typed.toStdString());
-    if (formula.empty()) return;  // blanks only: the box keeps them
-    run_(formula);
+    const Reading r = ReadTyped(typed.toStdString(), notation_);
+    if (!r.ok() || !r.tokens.empty()) RememberTyped(typed);
+    if (!r.ok()) {
+        // The text stays, with the refused token selected, so it can be mended.
+        ShowError(this, Utf8(RefusalMessageJa(*r.refusal)));
+        const int from = IndexOfCharacter(typed, r.refusal->position);
+        const int length = static_cast<int>(Utf8(r.refusal->token).size());
+        Text1->setSelection(from, std::min(length, static_cast<int>(typed.size()) - from));
+        Text1->setFocus();
+        return;
+    }
+    if (r.tokens.empty()) return;  // blanks (or comments) only: the box keeps them
+    run_(r.Formula());
     Text1->clear();
 }
 
@@ -117,6 +283,115 @@ void HistoryWindow::cmdCLOSE_Click() {
 void HistoryWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     cmdCLOSE_Click();
+}
+
+void HistoryWindow::SetNotation(Notation n) {
+    if (n != notation_) {
+        // A formula in the box that reads in the old notation is rewritten in the new one.
+        const Reading typed = ReadTyped(Text1->text().toStdString(), notation_);
+        if (typed.ok() && !typed.tokens.empty()) Text1->setText(Utf8(PrintFormula(typed.Formula(), n)));
+        notation_ = n;
+        for (int i = 0; i < List1->count(); ++i) ShowLine(List1->item(i), RawOf(List1->item(i)));
+        OpenSettingsStore()->setValue(kNotationKey, QString::fromUtf8(NotationName(n).data()));
+    }
+    QRadioButton* on = n == Notation::Wca ? optWCA : optVORLIX;
+    if (!on->isChecked()) on->setChecked(true);
+}
+
+void HistoryWindow::CopyRecord() { SetClipboard(Utf8(PrintRecord(st_.MoveRecord, notation_))); }
+
+void HistoryWindow::CopyHistory() {
+    QStringList lines;
+    for (int i = 0; i < List1->count(); ++i) lines << Trimmed(List1->item(i)->text());
+    SetClipboard(lines.join('\n'));
+}
+
+void HistoryWindow::CopyLastSolve() {
+    QStringList lines;
+    for (const auto& echo : lastSolve_) lines << Trimmed(Utf8(PrintHistoryLine(echo, notation_)));
+    SetClipboard(lines.join('\n'));
+}
+
+void HistoryWindow::CopySelectedLines() {
+    QList<int> rows;
+    for (const QListWidgetItem* item : List1->selectedItems()) rows << List1->row(item);
+    if (rows.isEmpty()) return;
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (int row : rows) lines << Trimmed(List1->item(row)->text());
+    SetClipboard(lines.join('\n'));
+}
+
+void HistoryWindow::PasteFormula() {
+    const QString clip = QApplication::clipboard()->text();
+    if (clip.isEmpty()) return;
+    QStringList lines = clip.split(QRegularExpression("\r\n|\r|\n"));
+    if (notation_ == Notation::Wca)
+        for (QString& line : lines)
+            if (const qsizetype c = line.indexOf("//"); c >= 0) line.truncate(c);
+    QString text = lines.join(' ');
+    text.replace('\t', ' ');
+    Text1->insert(text);
+    Text1->setFocus();
+}
+
+void HistoryWindow::TakeLine(int row) {
+    if (row < 0 || row >= List1->count()) return;
+    const QString line = Trimmed(List1->item(row)->text());
+    if (line.trimmed().isEmpty()) return;  // a separator line
+    Text1->setText(line);
+    Text1->setFocus();
+}
+
+void HistoryWindow::UpdateActions() {
+    mnuCopyRecord->setEnabled(!st_.MoveRecord.empty());
+    mnuCopyHistory->setEnabled(List1->count() > 0);
+    mnuCopySolve->setEnabled(!lastSolve_.empty());
+    mnuCopyLines->setEnabled(!List1->selectedItems().isEmpty());
+    mnuTakeLine->setEnabled(List1->currentItem() != nullptr && !List1->currentItem()->text().trimmed().isEmpty());
+    mnuPaste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+}
+
+void HistoryWindow::RememberTyped(const QString& typed) {
+    if (typed.trimmed().isEmpty()) return;
+    if (typed_.empty() || typed_.back() != typed) typed_.push_back(typed);
+    if (typed_.size() > kRecallDepth) typed_.erase(typed_.begin());
+    recallAt_ = typed_.size();
+    editing_.clear();
+}
+
+void HistoryWindow::Recall(int step) {
+    if (typed_.empty()) return;
+    if (step < 0 && recallAt_ == 0) return;
+    if (step > 0 && recallAt_ >= typed_.size()) return;
+    if (recallAt_ == typed_.size()) editing_ = Text1->text();
+    recallAt_ = step < 0 ? recallAt_ - 1 : recallAt_ + 1;
+    Text1->setText(recallAt_ == typed_.size() ? editing_ : typed_[recallAt_]);
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == Text1) {
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            Recall(key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste)) {
+            PasteFormula();
+            return true;
+        }
+    } else if (watched == List1) {
+        if (key->matches(QKeySequence::Copy)) {
+            CopySelectedLines();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            TakeLine(List1->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace vx

@@ -3,20 +3,31 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "formula/main_state.h"
+#include "notation/notation.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QMenu;
 class QPushButton;
+class QRadioButton;
 
 namespace vx {
 
 // A modeless window beside the main window. It has no close box: its own button hides it,
 // and the list keeps its lines (and keeps receiving new ones) while hidden. It places
 // itself from settings lines 3 and 4 when it comes into being, kept on a screen.
+//
+// The notation chosen under 記法 (VORLIX or 標準 (WCA), remembered in the settings store)
+// decides how typed text is read and how the list and the copies show the moves. The list
+// keeps every line in the program's notation and shows it in the chosen one.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,10 +41,27 @@ public:
 
     // Empties the list (the "履歴クリア" button; reset, scramble and the solver do the same).
     void cmdCLEAR_Click();
-    // Runs the typed formula, completed to layer-and-direction tokens ("RU" runs R+U+).
+    // Reads the typed text in the chosen notation and runs it. A text that cannot be read is
+    // refused with a message that names the token and its place; it stays in the box.
     void cmdNYURYOK_Click();
     // Hides the window and remembers it as closed.
     void cmdCLOSE_Click();
+
+    // The notation of typed text, the list and the copies; a change is remembered.
+    Notation CurrentNotation() const { return notation_; }
+    void SetNotation(Notation n);
+
+    // The clipboard in the chosen notation: the move record (oldest first, one line), every
+    // line of the list, the formulas of the last automatic solve (one a line), the selected
+    // lines of the list. Pasting puts the clipboard's text into the formula box, its lines
+    // joined by blanks (comments of standard notation left out).
+    void CopyRecord();
+    void CopyHistory();
+    void CopyLastSolve();
+    void CopySelectedLines();
+    void PasteFormula();
+    // Puts a line of the list into the formula box, as shown (double-click or Enter).
+    void TakeLine(int row);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -41,15 +69,39 @@ public:
     QListWidget* List1 = nullptr;
     QPushButton* cmdCLEAR = nullptr;
     QPushButton* cmdCLOSE = nullptr;
+    QLabel* lblKIHOU = nullptr;  // "記法"
+    QRadioButton* optVORLIX = nullptr;
+    QRadioButton* optWCA = nullptr;
+    QPushButton* cmdCOPY = nullptr;  // "コピー", with the menu mnuCOPY
+    QMenu* mnuCOPY = nullptr;
+    QAction* mnuCopyRecord = nullptr;
+    QAction* mnuCopyHistory = nullptr;
+    QAction* mnuCopySolve = nullptr;
+    QAction* mnuCopyLines = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuTakeLine = nullptr;
 
 protected:
     // A close asked for by the window system hides the window like its own button.
     void closeEvent(QCloseEvent* e) override;
+    // Up and Down recall formulas and paste is ours in the box; Ctrl+C and Enter in the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AddLine(const QString& raw);
+    void ShowLine(QListWidgetItem* item, const QString& raw);
+    void Recall(int step);
+    void RememberTyped(const QString& typed);
+    void UpdateActions();
+
     MainState& st_;
     std::function<void(std::string_view)> run_;
+    Notation notation_ = Notation::Vorlix;
+    std::vector<QString> typed_;  // formulas run from the box, oldest first
+    std::size_t recallAt_ = 0;    // typed_.size() while editing a new formula
+    QString editing_;             // the new formula, kept while earlier ones are recalled
+    std::vector<std::string> lastSolve_;  // echoes of the last automatic solve
+    bool collectingSolve_ = false;
 };
-
 
 }  // namespace vx
