@@ -43,6 +43,7 @@ void ActionQueue::RunWaiting() {
         }
     }
     running_ = false;
+    emit idle();
 }
 
 bool ActionQueue::BeginLong() {

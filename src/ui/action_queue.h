@@ -69,6 +69,8 @@ signals:
     void lockChanged(bool locked);
     // Waiting() changed.
     void waitingChanged(int waiting);
+    // The last action has ended: nothing runs, nothing waits.
+    void idle();
 
 private:
     struct Item {

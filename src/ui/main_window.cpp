@@ -84,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     actions_ = new ActionQueue(this);
     connect(actions_, &ActionQueue::lockChanged, this, &MainWindow::UpdateInputLocks);
     connect(actions_, &ActionQueue::waitingChanged, this, &MainWindow::UpdateEditMenu);
+    connect(actions_, &ActionQueue::idle, this, &MainWindow::UpdateEditMenu);
 
     BuildMenus();
     BuildFrame();
