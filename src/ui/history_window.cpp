@@ -70,7 +70,7 @@ void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent)
+HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)> run, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), run_(std::move(run)) {
     setObjectName("RIREKI");
     setWindowTitle("回転式履歴444");
@@ -271,13 +271,18 @@ void HistoryWindow::cmdNYURYOK_Click() {
         return;
     }
     if (r.tokens.empty()) return;  // blanks (or comments) only: the box keeps them
-    run_(r.Formula());
-    Text1->clear();
+    // The formula is one action of the queue; refused (a solve runs), the box keeps the text.
+    if (run_(r.Formula())) Text1->clear();
 }
 
 void HistoryWindow::cmdCLOSE_Click() {
     st_.HistoryVisible = std::string("0");  // a temporary: GCC 12 warns wrongly on assigning the literal
     hide();
+}
+
+void HistoryWindow::SetInputEnabled(bool enabled) {
+    Text1->setEnabled(enabled);
+    cmdNYURYOK->setEnabled(enabled);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* e) {
@@ -335,6 +340,17 @@ void HistoryWindow::PasteFormula() {
     Text1->setFocus();
 }
 
+QStringList HistoryWindow::RawLines() const {
+    QStringList lines;
+    for (int i = 0; i < List1->count(); ++i) lines << RawOf(List1->item(i));
+    return lines;
+}
+
+void HistoryWindow::SetRawLines(const QStringList& lines) {
+    List1->clear();
+    for (const QString& line : lines) AddLine(line);
+}
+
 void HistoryWindow::TakeLine(int row) {
     if (row < 0 || row >= List1->count()) return;
     const QString line = Trimmed(List1->item(row)->text());
@@ -349,7 +365,7 @@ void HistoryWindow::UpdateActions() {
     mnuCopySolve->setEnabled(!lastSolve_.empty());
     mnuCopyLines->setEnabled(!List1->selectedItems().isEmpty());
     mnuTakeLine->setEnabled(List1->currentItem() != nullptr && !List1->currentItem()->text().trimmed().isEmpty());
-    mnuPaste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    mnuPaste->setEnabled(Text1->isEnabled() && !QApplication::clipboard()->text().isEmpty());
 }
 
 void HistoryWindow::RememberTyped(const QString& typed) {

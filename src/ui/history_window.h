@@ -1,6 +1,7 @@
 // RIREKI, the history window: the executed turns in lines, and the box for typing a formula.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -31,8 +32,9 @@ namespace vx {
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    // `run` executes a formula on the cube (the main window's Shikiset).
-    HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent);
+    // `run` hands a formula to the main window as one action; false when it was refused
+    // (the box then keeps the text).
+    HistoryWindow(MainState& st, std::function<bool(std::string_view)> run, QWidget* parent);
 
     // Adds the echo of one formula: a short echo joins the last line while that line is at
     // most 50 characters long; anything else starts a line. Once the list held more than
@@ -46,6 +48,8 @@ public:
     void cmdNYURYOK_Click();
     // Hides the window and remembers it as closed.
     void cmdCLOSE_Click();
+    // The formula box and 式入力, disabled while cube-changing input is locked (a solve).
+    void SetInputEnabled(bool enabled);
 
     // The notation of typed text, the list and the copies; a change is remembered.
     Notation CurrentNotation() const { return notation_; }
@@ -60,6 +64,10 @@ public:
     void CopyLastSolve();
     void CopySelectedLines();
     void PasteFormula();
+    // The lines of the list in the program's notation, and the list made of such lines again
+    // (shown in the chosen notation): what a restore point keeps.
+    QStringList RawLines() const;
+    void SetRawLines(const QStringList& lines);
     // Puts a line of the list into the formula box, as shown (double-click or Enter).
     void TakeLine(int row);
 
@@ -95,7 +103,7 @@ private:
     void UpdateActions();
 
     MainState& st_;
-    std::function<void(std::string_view)> run_;
+    std::function<bool(std::string_view)> run_;
     Notation notation_ = Notation::Vorlix;
     std::vector<QString> typed_;  // formulas run from the box, oldest first
     std::size_t recallAt_ = 0;    // typed_.size() while editing a new formula
