@@ -15,7 +15,8 @@
 #include "formula/completion.h"
 #include "formula/executor.h"
 #include "model/cube.h"
-#include "solver/solvable_check.h"
+#include "notation/facelets.h"
+#include "model/position_check.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
 
@@ -84,24 +85,43 @@ private:
     char token_[2]{};
 };
 
-const char* FaultText(PositionFault fault) {
-    switch (fault) {
-        case PositionFault::ColourCount: return "the six colours are not on 16 stickers each";
-        case PositionFault::CentreColours: return "the centre stickers do not hold each colour four times";
-        case PositionFault::Corner: return "a corner is not a real corner";
-        case PositionFault::CornerTwist: return "the corners are twisted in a way turns cannot reach";
-        case PositionFault::EdgeWing: return "an edge wing is not a real wing or shows its colours the wrong way round";
-        case PositionFault::None: break;
-    }
-    return "";
-}
-
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The facelet string of the cube, as a line of its own after the record.
+void PrintFacelets(const MainState& st) { std::printf("facelets: %s\n", FaceletsOf(st.CubeState).c_str()); }
+
+// Where a solve starts: the solved cube, a saved-state file, or a facelet string. On a refusal
+// prints the English reason and returns false.
+struct StartPosition {
+    std::optional<std::string_view> stateFile;
+    std::optional<std::string_view> facelets;
+};
+
+bool PlaceStartPosition(MainState& st, const StartPosition& start) {
+    if (start.stateFile) {
+        const FileResult r = LoadStateFile(st, std::filesystem::path(std::string(*start.stateFile)));
+        if (!r.ok()) {
+            // A file that was read but holds no sound position is refused like any position.
+            const char* lead = r.status == FileStatus::Damaged ? "the position cannot be solved: " : "";
+            std::fprintf(stderr, "vorlix444-cli: %s%s\n", lead, r.english.c_str());
+            return false;
+        }
+    }
+    if (start.facelets) {
+        const FaceletReading r = ReadFacelets(*start.facelets);
+        if (!r.ok()) {
+            std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", r.verdict.english.c_str());
+            return false;
+        }
+        st.CubeState = st.Snapshot = r.cube;
+    }
+    return true;
 }
 
 }  // namespace
@@ -112,15 +132,18 @@ int Apply(const Args& args) {
     HeadlessHooks hooks(st);
     Shikiset(st, hooks, CompleteFormula(args[0]));
     PrintCube(st);
+    PrintFacelets(st);
     return 0;
 }
 
 int Solve(const Args& args) {
-    std::optional<std::string_view> stateFile, formula;
+    std::optional<std::string_view> formula;
+    StartPosition start;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--state") {
-            if (stateFile || i + 1 == args.size()) return 2;
-            stateFile = args[++i];
+        if (args[i] == "--state" || args[i] == "--facelets") {
+            if (start.stateFile || start.facelets || i + 1 == args.size()) return 2;
+            (args[i] == "--state" ? start.stateFile : start.facelets) = args[i + 1];
+            ++i;
         } else if (args[i].starts_with("--") || formula) {
             return 2;
         } else {
@@ -132,15 +155,10 @@ int Solve(const Args& args) {
     st.AnimationSpeed = 0;
     PrintingHooks hooks(st);
     HeadlessSolverHost host;
-    if (stateFile) {
-        if (LoadStateFile(st, std::filesystem::path(std::string(*stateFile))).status != FileStatus::Ok) {
-            std::fprintf(stderr, "vorlix444-cli: cannot read %.*s\n", static_cast<int>(stateFile->size()), stateFile->data());
-            return 1;
-        }
-    }
+    if (!PlaceStartPosition(st, start)) return 1;
     if (formula) RunAsScramble(st, [&] { Shikiset(st, hooks, *formula); });
-    if (const PositionFault fault = CheckSolvable(st.CubeState); fault != PositionFault::None) {
-        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", FaultText(fault));
+    if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
+        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
         return 1;
     }
     const SolveOutcome outcome = SolveCube(st, hooks, host);
