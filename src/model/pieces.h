@@ -23,12 +23,12 @@ struct Slots {
     std::array<int, 8> index{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 inline constexpr Slots kSlots = [] {
-    Slots slots;
+    Slots table;
     for (std::size_t f = 0; f < 6; ++f) {
-        slots.colour[SlotOf(FaceColor[f])] = FaceColor[f];
-        slots.index[SlotOf(FaceColor[f])] = static_cast<int>(f);
+        table.colour[SlotOf(FaceColor[f])] = FaceColor[f];
+        table.index[SlotOf(FaceColor[f])] = static_cast<int>(f);
     }
-    return slots;
+    return table;
 }();
 }  // namespace colour_slots
 

@@ -26,6 +26,11 @@ inline constexpr std::array<std::string_view, 8> kCornerNames{"WRB", "WRG", "WBO
 // with the same pair in either order, 0 if none; when several match, the last one found wins).
 void BuildEdgeLetters(MainState& st);
 
+// The letter tables of a position that comes from outside the turns (painted, pasted): the
+// centre letters are the colours of the centre cells 6, 7, 10, 11 of each face, the edge and
+// corner tables are built from the stickers as the solver builds them.
+LetterTables LetterTablesOf(const Cube& c);
+
 // Rewrites CornerLetters: the name of the corner at each place, or the letters exactly as read
 // when they are not one of the eight colour sets.
 void BuildCornerLetters(MainState& st);

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -14,8 +16,11 @@
 #include "files/settings_file.h"
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
+#include "notation/facelets.h"
+#include "solver/letter_tables.h"
 #include "ui/animation_dialog.h"
 #include "ui/click_label.h"
+#include "ui/colour_editor.h"
 #include "ui/fonts.h"
 #include "ui/help_file.h"
 #include "ui/history_window.h"
@@ -72,6 +77,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     client_->setFixedSize(kClientWidthPixels, kClientHeightPixels);
     SetBackground(client_, kBackgroundColor);
     setCentralWidget(client_);
+    client_->pressed = [this](QPoint at) {
+        if (editor_ && editor_->Editing()) editor_->PressAt(at);
+    };
 
     BuildMenus();
     BuildFrame();
@@ -108,6 +116,11 @@ void MainWindow::BuildMenus() {
            {&MainWindow::mnuLOAD, "mnuLOAD", "開く", &MainWindow::mnuLOAD_Click},
            {nullptr, "mnuSEP1", nullptr, nullptr},
            {&MainWindow::mnuEND, "mnuEND", "終了", &MainWindow::mnuEND_Click}}}},
+        {&MainWindow::mnuHENSYU, "mnuHENSYU", "編集",
+         {{{&MainWindow::mnuNURI, "mnuNURI", "色を塗る", &MainWindow::mnuNURI_Click},
+           {nullptr, "mnuSEP3", nullptr, nullptr},
+           {&MainWindow::mnuCOPY, "mnuCOPY", "配置をコピー", &MainWindow::mnuCOPY_Click},
+           {&MainWindow::mnuPASTE, "mnuPASTE", "配置を貼り付け", &MainWindow::mnuPASTE_Click}}}},
         {&MainWindow::mnuSettei, "mnuSettei", "設定",
          {{{&MainWindow::mnuRireki, "mnuRireki", "回転式履歴", &MainWindow::mnuRireki_Click},
            {nullptr, "mnuSEP2", nullptr, nullptr},
@@ -133,6 +146,10 @@ void MainWindow::BuildMenus() {
         }
     }
     menuBar()->setFont(font());
+    mnuNURI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mnuPASTE->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    mnuCOPY->setToolTip(QStringLiteral("今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます"));
 }
 
 void MainWindow::BuildButtonsAndLabels() {
@@ -416,9 +433,71 @@ void MainWindow::mnuLOAD_Click() {
         return;
     }
     // Only the cube is drawn anew: no animation, wait, count or history line.
+    RedrawCube();
+}
+
+ColourEditor& MainWindow::Editor() {
+    if (!editor_) {
+        editor_ = new ColourEditor(*this, client_);
+        // Where the rotation frame stands, which editing hides, and a little wider.
+        editor_->setGeometry(TwipsRect(9480, 3360, 3480, 3840));
+    }
+    return *editor_;
+}
+
+void MainWindow::PlaceNewPosition(const Cube& c) {
+    st.CubeState = c;
+    st.Snapshot = c;
+    st.PieceTables = LetterTablesOf(c);
+    RedrawCube();
+}
+
+void MainWindow::RedrawCube() {
     view_->DrawGrid();
     view_->PaintStickers(st);
     client_->update();
+}
+
+void MainWindow::SetEditingLocks(bool locked) {
+    Frame1->setVisible(!locked);
+    for (auto* c : Image2) c->setVisible(!locked);
+    for (auto* c : Label1) c->setVisible(!locked);
+    // The invisible areas over the faces would take the presses that paint.
+    for (auto* arr : {&Label2, &Labn, &Labp})
+        for (auto* c : *arr) c->setVisible(!locked);
+    for (QPushButton* b : {cmdJIDOU, cmdHYOUJI, cmdRND, cmdModosi, cmdTimer}) b->setEnabled(!locked);
+    for (QAction* a : {mnuLOAD, mnuNURI, mnuPASTE}) a->setEnabled(!locked);
+    if (history_) history_->setEnabled(!locked);
+}
+
+void MainWindow::mnuNURI_Click() {
+    if (stopping_) return;
+    if (st.Solving != kFalse) {
+        QApplication::beep();
+        return;
+    }
+    Editor().Begin();
+}
+
+void MainWindow::mnuCOPY_Click() {
+    // While painting, the painted colours are what the user looks at.
+    const Cube& shown = editor_ && editor_->Editing() ? editor_->Painted() : st.CubeState;
+    QApplication::clipboard()->setText(Utf8(FaceletsOf(shown)));
+}
+
+void MainWindow::mnuPASTE_Click() {
+    if (stopping_ || (editor_ && editor_->Editing())) return;
+    if (st.Solving != kFalse) {
+        QApplication::beep();
+        return;
+    }
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    const FaceletReading r = ReadFacelets(text);
+    if (!r.ok()) {
+        ShowError(this, QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese));
+        return;
+    }
+    PlaceNewPosition(r.cube);
 }
 
 void MainWindow::mnuANIME_Click() {

@@ -26,6 +26,7 @@ namespace vx {
 class AboutWindow;
 class AnimationDialog;
 class ClickLabel;
+class ColourEditor;
 class CubeViewWidget;
 class HistoryWindow;
 class SolverController;
@@ -57,6 +58,17 @@ public:
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
     const MonotonicClock& StopWatchClock() const { return clock_; }
+    // The colour editor's panel, made on first use.
+    ColourEditor& Editor();
+    // A new position from outside the turns (the colour editor, a pasted facelet string), taken
+    // as 開く takes a saved one: cube and snapshot replaced, letter tables made from its
+    // stickers, drawn anew; record, count, history and stop-watch as 開く leaves them.
+    void PlaceNewPosition(const Cube& c);
+    // Draws the window's own cube anew (after the colour editor showed its painting).
+    void RedrawCube();
+    // While the colour editor is open nothing may turn or replace the cube: the turning
+    // controls are hidden or disabled, the click areas over the faces give way to painting.
+    void SetEditingLocks(bool locked);
 
     // ExecutorHooks
     void AnimateTurn(std::string_view layer, std::string_view direction) override;
@@ -108,6 +120,10 @@ public:
     QAction* mnuHOZON = nullptr;
     QAction* mnuLOAD = nullptr;
     QAction* mnuEND = nullptr;
+    QMenu* mnuHENSYU = nullptr;  // 編集
+    QAction* mnuNURI = nullptr;  // 色を塗る
+    QAction* mnuCOPY = nullptr;  // 配置をコピー
+    QAction* mnuPASTE = nullptr; // 配置を貼り付け
     QMenu* mnuSettei = nullptr;
     QAction* mnuRireki = nullptr;
     QAction* mnuANIME = nullptr;
@@ -153,6 +169,9 @@ private:
     void mnuHOZON_Click();
     void mnuLOAD_Click();
     void mnuANIME_Click();
+    void mnuNURI_Click();
+    void mnuCOPY_Click();
+    void mnuPASTE_Click();
     void mnuVer_Click();
     void mnuHELPON_Click();
 
@@ -167,6 +186,7 @@ private:
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;
     std::unique_ptr<SolverController> solver_;
+    ColourEditor* editor_ = nullptr;
     bool stopping_ = false;
     bool endWithoutUnload_ = false;
 };
