@@ -264,16 +264,21 @@ PositionVerdict CheckPosition(const Cube& c) {
     int twistSum = 0, mirrored = 0;
     for (std::size_t p = 1; p <= 8; ++p) {
         const auto& rc = r.corner[p];
-        auto [ja, en] = Stickers(kCornerPlaces[p].faces, rc);
-        const std::string whereJa = std::string(kCornerJa[p]) + "（" + ja + "）";
-        const std::string whereEn = "the " + std::string(kCornerEn[p]) + " (" + en + ")";
-        if (rc[0] == rc[1] || rc[1] == rc[2] || rc[0] == rc[2])
+        // The corner named with its stickers, made only for a message.
+        auto where = [&] {
+            auto [ja, en] = Stickers(kCornerPlaces[p].faces, rc);
+            return std::pair{std::string(kCornerJa[p]) + "（" + ja + "）", "the " + std::string(kCornerEn[p]) + " (" + en + ")"};
+        };
+        if (rc[0] == rc[1] || rc[1] == rc[2] || rc[0] == rc[2]) {
+            const auto [whereJa, whereEn] = where();
             return Fault(PositionFault::Corner, whereJa + "は同じ色を2つ持ち、そのような角はありません。",
                          whereEn + " shows one colour twice; no corner has those colours");
+        }
         for (std::size_t k = 0; k < 3; ++k) {
             const int x = rc[k], y = rc[(k + 1) % 3];
             if (kOpposite[static_cast<std::size_t>(x)] == y) {
                 const auto lo = static_cast<std::size_t>(std::min(x, y)), hi = static_cast<std::size_t>(std::max(x, y));
+                const auto [whereJa, whereEn] = where();
                 return Fault(PositionFault::Corner,
                              whereJa + "は向かい合う色の" + std::string(kColourJa[lo]) + "と" + std::string(kColourJa[hi]) +
                                  "を持ち、そのような角はありません。",
