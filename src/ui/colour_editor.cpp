@@ -172,7 +172,7 @@ bool ColourEditor::Accept() {
     }
     const Cube accepted = painted_;
     Leave();
-    w_.PlaceNewPosition(accepted);
+    w_.PlaceNewPosition(accepted, QStringLiteral("色を塗る"));
     return true;
 }
 
