@@ -17,6 +17,7 @@
 #include "notation/facelets.h"
 #include "solver/letter_tables.h"
 #include "solver/solvable_check.h"
+#include "ui/action_queue.h"
 #include "ui/click_label.h"
 #include "ui/colour_editor.h"
 #include "ui/history_window.h"
@@ -107,6 +108,12 @@ TEST_F(ColourEditorTest, EditingLocksTurnsAndCancelOrEscapeBringsBackExactlyWhat
         EXPECT_FALSE(w->cmdJIDOU->isEnabled());
         EXPECT_FALSE(w->mnuLOAD->isEnabled());
         EXPECT_FALSE(w->mnuPASTE->isEnabled());
+        // The queue refuses every turn while the editor holds its lock.
+        int refusals = 0;
+        w->Actions().refused = [&] { ++refusals; };
+        EXPECT_FALSE(w->EnqueueFormula("R+"));
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(w->st.CubeState, before.CubeState);
         // Keys choose, clicks paint the editor's cube on every face, the hidden ones too.
         Key(Qt::Key_4);
         EXPECT_EQ(Ed().Chosen(), 4);
