@@ -21,6 +21,7 @@ TEST(Cli, ApplyPrintsFacesAndRecord) {
               "L: YGGGRGGGRGGGRGGG\n"
               "D: OYYYOYYYOYYYOYYY\n"
               "record: U+R+\n"
+              "wca: R U\n"
               "facelets: UUUUUUUUUUUUFFFFUBBBRRRRRRRRRRRRRRRRFFFDFFFDFFFDDDDBDDDBDDDBDDDBFFFDLLLLLLLLLLLLLLLLUBBBUBBBUBBB\n");
 }
 
