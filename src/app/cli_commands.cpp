@@ -15,8 +15,9 @@
 #include "files/saved_state.h"
 #include "formula/executor.h"
 #include "model/cube.h"
+#include "model/position_check.h"
+#include "notation/facelets.h"
 #include "notation/printer.h"
-#include "solver/solvable_check.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
 
@@ -90,24 +91,43 @@ private:
     char token_[2]{};
 };
 
-const char* FaultText(PositionFault fault) {
-    switch (fault) {
-        case PositionFault::ColourCount: return "the six colours are not on 16 stickers each";
-        case PositionFault::CentreColours: return "the centre stickers do not hold each colour four times";
-        case PositionFault::Corner: return "a corner is not a real corner";
-        case PositionFault::CornerTwist: return "the corners are twisted in a way turns cannot reach";
-        case PositionFault::EdgeWing: return "an edge wing is not a real wing or shows its colours the wrong way round";
-        case PositionFault::None: break;
-    }
-    return "";
-}
-
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The facelet string of the cube, as a line of its own after the record.
+void PrintFacelets(const MainState& st) { std::printf("facelets: %s\n", FaceletsOf(st.CubeState).c_str()); }
+
+// Where a solve starts: the solved cube, a saved-state file, or a facelet string. On a refusal
+// prints the English reason and returns false.
+struct StartPosition {
+    std::optional<std::string_view> stateFile;
+    std::optional<std::string_view> facelets;
+};
+
+bool PlaceStartPosition(MainState& st, const StartPosition& start) {
+    if (start.stateFile) {
+        const FileResult r = LoadStateFile(st, std::filesystem::path(std::string(*start.stateFile)));
+        if (!r.ok()) {
+            // A file that was read but holds no sound position is refused like any position.
+            const char* lead = r.status == FileStatus::Damaged ? "the position cannot be solved: " : "";
+            std::fprintf(stderr, "vorlix444-cli: %s%s\n", lead, r.english.c_str());
+            return false;
+        }
+    }
+    if (start.facelets) {
+        const FaceletReading r = ReadFacelets(*start.facelets);
+        if (!r.ok()) {
+            std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", r.verdict.english.c_str());
+            return false;
+        }
+        st.CubeState = st.Snapshot = r.cube;
+    }
+    return true;
 }
 
 }  // namespace
@@ -126,6 +146,7 @@ int Apply(const Args& given) {
     Shikiset(st, hooks, *formula);
     PrintCube(st);
     PrintStandardRecord(st);
+    PrintFacelets(st);
     return 0;
 }
 
@@ -133,12 +154,17 @@ int Solve(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
     if (const int status = TakeNotationOption(args, notation)) return status;
-    std::optional<std::string_view> stateFile, typed;
+    std::optional<std::string_view> typed;
+    StartPosition start;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--state") {
-            if (stateFile) return UsageError("--state given twice");
-            if (i + 1 == args.size()) return UsageError("--state needs a FILE");
-            stateFile = args[++i];
+        if (args[i] == "--state" || args[i] == "--facelets") {
+            const std::string option(args[i]);
+            if (start.stateFile || start.facelets)
+                return UsageError(start.stateFile && option == "--state" ? "--state given twice"
+                                  : start.facelets && option == "--facelets" ? "--facelets given twice"
+                                                                            : "--state and --facelets exclude each other");
+            if (i + 1 == args.size()) return UsageError(option == "--state" ? "--state needs a FILE" : "--facelets needs a STRING");
+            (option == "--state" ? start.stateFile : start.facelets) = args[++i];
         } else if (args[i].starts_with("--")) {
             return UsageError("unknown option " + std::string(args[i]));
         } else if (typed) {
@@ -159,15 +185,10 @@ int Solve(const Args& given) {
     st.AnimationSpeed = 0;
     PrintingHooks hooks(st, notation);
     HeadlessSolverHost host;
-    if (stateFile) {
-        if (LoadStateFile(st, std::filesystem::path(std::string(*stateFile))).status != FileStatus::Ok) {
-            std::fprintf(stderr, "vorlix444-cli: cannot read %.*s\n", static_cast<int>(stateFile->size()), stateFile->data());
-            return 1;
-        }
-    }
+    if (!PlaceStartPosition(st, start)) return 1;
     if (!formula.empty()) RunAsScramble(st, [&] { Shikiset(st, hooks, formula); });
-    if (const PositionFault fault = CheckSolvable(st.CubeState); fault != PositionFault::None) {
-        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", FaultText(fault));
+    if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
+        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
         return 1;
     }
     const SolveOutcome outcome = SolveCube(st, hooks, host);

@@ -16,10 +16,12 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
-// apply FORMULA: the cube after FORMULA (completed as typed text is) from the solved cube.
+// apply FORMULA: the cube after FORMULA (completed as typed text is) from the solved cube:
+// six face lines, "record: ", then "facelets: " and the facelet string.
 int Apply(const Args& args);
 
-// solve [--state FILE] [FORMULA]: every formula the solver runs, then "moves: N solved: yes|no".
+// solve [--state FILE | --facelets STRING] [FORMULA]: every formula the solver runs, then
+// "moves: N solved: yes|no". A refused start position: the English reason, status 1.
 int Solve(const Args& args);
 
 // bench [--count N] [--seed S]: solves N scrambles of 25 random turns and prints the figures.

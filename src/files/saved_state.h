@@ -40,8 +40,10 @@ Cube CubeFromColourTexts(const ColourTexts& texts);
 FileResult SaveStateFile(MainState& st, const std::filesystem::path& path);
 
 // The open command: reads the file into st.ColourTexts and st.PieceTables and sets
-// CubeState and Snapshot from all 96 colour texts. Record, count, flags and the history
-// stay as they are. A missing or unreadable file changes nothing and says so.
+// CubeState and Snapshot from the 96 colour texts. Record, count, flags and the history
+// stay as they are. Only a whole, sound file is taken: a missing, unreadable or short file,
+// a line that is no colour or no letters, or a position turns cannot make (with the position
+// check's reason) changes nothing and says why.
 FileResult LoadStateFile(MainState& st, const std::filesystem::path& path);
 
 }  // namespace vx

@@ -66,9 +66,11 @@ FileResult LoadSettingsFile(const fs::path& path, SettingsLines& lines) {
     case FileStatus::Ok:
         break;
     case FileStatus::NotFound:
-        return {FileStatus::NotFound, {}};
+        return {FileStatus::NotFound, {}, {}};
+    case FileStatus::NotRegular:
+        return {FileStatus::NotRegular, "設定ファイル" + Quoted(path) + "は通常のファイルではないので読みません。既定の設定で起動します。", {}};
     default:
-        return {FileStatus::ReadFailed, "設定ファイル" + Quoted(path) + "を読み込めませんでした。既定の設定で起動します。"};
+        return {FileStatus::ReadFailed, "設定ファイル" + Quoted(path) + "を読み込めませんでした。既定の設定で起動します。", {}};
     }
     std::istringstream in(std::move(bytes));
     lines = ReadSettings(in);
@@ -79,7 +81,7 @@ FileResult SaveSettingsFile(const fs::path& path, const SettingsLines& lines) {
     std::ostringstream out;
     WriteSettings(out, lines);
     if (!WriteFileAtomically(path, out.view()))
-        return {FileStatus::WriteFailed, "設定ファイル" + Quoted(path) + "を書き込めませんでした。設定は保存されていません。"};
+        return {FileStatus::WriteFailed, "設定ファイル" + Quoted(path) + "を書き込めませんでした。設定は保存されていません。", {}};
     return {};
 }
 

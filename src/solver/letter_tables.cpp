@@ -119,4 +119,16 @@ void BuildCornerLetters(MainState& st) {
     }
 }
 
+LetterTables LetterTablesOf(const Cube& c) {
+    MainState st;
+    st.CubeState = c;
+    st.PieceTables = ResetLetterTables();
+    std::size_t entry = 1;
+    for (Face f : kAllFaces)
+        for (int cell : {6, 7, 10, 11}) st.PieceTables.CentreLetters[entry++] = LetterOfColor(c(f, cell));
+    BuildEdgeLetters(st);
+    BuildCornerLetters(st);
+    return st.PieceTables;
+}
+
 }  // namespace vx

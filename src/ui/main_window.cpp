@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -20,8 +22,11 @@
 #include "formula/chars.h"
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
+#include "notation/facelets.h"
+#include "solver/letter_tables.h"
 #include "ui/animation_dialog.h"
 #include "ui/click_label.h"
+#include "ui/colour_editor.h"
 #include "ui/fonts.h"
 #include "ui/help_file.h"
 #include "ui/history_window.h"
@@ -80,6 +85,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     client_->setFixedSize(kClientWidthPixels, kClientHeightPixels);
     SetBackground(client_, kBackgroundColor);
     setCentralWidget(client_);
+    client_->pressed = [this](QPoint at) {
+        if (editor_ && editor_->Editing()) editor_->PressAt(at);
+    };
 
     actions_ = new ActionQueue(this);
     connect(actions_, &ActionQueue::lockChanged, this, &MainWindow::UpdateInputLocks);
@@ -121,7 +129,7 @@ void MainWindow::BuildMenus() {
         QMenu* MainWindow::*member;
         const char* name;
         const char* caption;  // with the letter that Alt opens it by
-        std::array<Item, 4> items;
+        std::array<Item, 9> items;
     };
     const Menu menus[] = {
         {&MainWindow::mnuFILE, "mnuFILE", "ﾌｧｲﾙ(&F)",
@@ -133,7 +141,12 @@ void MainWindow::BuildMenus() {
          {{{&MainWindow::mnuUndo, "mnuUndo", "１手戻す", &MainWindow::mnuUndo_Click, "Ctrl+Z"},
            {&MainWindow::mnuRedo, "mnuRedo", "やり直し", &MainWindow::mnuRedo_Click, "Ctrl+Y"},
            {nullptr, "mnuSEP3", nullptr, nullptr},
-           {&MainWindow::mnuRestore, "mnuRestore", "元に戻す", &MainWindow::mnuRestore_Click}}}},
+           {&MainWindow::mnuRestore, "mnuRestore", "元に戻す", &MainWindow::mnuRestore_Click},
+           {nullptr, "mnuSEP4", nullptr, nullptr},
+           {&MainWindow::mnuNURI, "mnuNURI", "色を塗る", &MainWindow::mnuNURI_Click, "Ctrl+E"},
+           {nullptr, "mnuSEP5", nullptr, nullptr},
+           {&MainWindow::mnuCOPY, "mnuCOPY", "配置をコピー", &MainWindow::mnuCOPY_Click, "Ctrl+Shift+C"},
+           {&MainWindow::mnuPASTE, "mnuPASTE", "配置を貼り付け", &MainWindow::mnuPASTE_Click, "Ctrl+Shift+V"}}}},
         {&MainWindow::mnuSettei, "mnuSettei", "設定(&S)",
          {{{&MainWindow::mnuRireki, "mnuRireki", "回転式履歴", &MainWindow::mnuRireki_Click},
            {nullptr, "mnuSEP2", nullptr, nullptr},
@@ -164,6 +177,7 @@ void MainWindow::BuildMenus() {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFILE->menuAction()); });
     menuBar()->setFont(font());
+    mnuCOPY->setToolTip(QStringLiteral("今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます"));
 }
 
 void MainWindow::BuildButtonsAndLabels() {
@@ -555,6 +569,8 @@ void MainWindow::UpdateInputLocks() {
     const bool locked = actions_->Locked();
     if (history_) history_->SetInputEnabled(!locked);
     mnuLOAD->setEnabled(!locked);
+    mnuNURI->setEnabled(!locked);
+    mnuPASTE->setEnabled(!locked);
     // The solver locks and gives back its own controls as well; a mode's lock needs these.
     for (QPushButton* b : {cmdModosi, cmdHYOUJI, cmdRND}) b->setEnabled(!locked);
     UpdateEditMenu();
@@ -598,12 +614,69 @@ void MainWindow::OpenAction() {
         return;
     }
     // Only the cube is drawn anew: no animation, wait, count or history line.
-    view_->DrawGrid();
-    view_->PaintStickers(st);
-    client_->update();
+    RedrawCube();
     st.RedoTokens.clear();
     restoreIsLast_ = true;
     UpdateEditMenu();
+}
+
+ColourEditor& MainWindow::Editor() {
+    if (!editor_) {
+        editor_ = new ColourEditor(*this, client_);
+        // Where the rotation frame stands, which editing hides, and a little wider.
+        editor_->setGeometry(TwipsRect(9480, 3360, 3480, 3840));
+    }
+    return *editor_;
+}
+
+void MainWindow::PlaceNewPosition(const Cube& c, const QString& command) {
+    KeepRestorePoint(command);
+    st.CubeState = c;
+    st.Snapshot = c;
+    st.PieceTables = LetterTablesOf(c);
+    // Drawn anew as after 開く: no animation, wait, count or history line.
+    RedrawCube();
+    st.RedoTokens.clear();
+    restoreIsLast_ = true;
+    UpdateEditMenu();
+}
+
+void MainWindow::SetEditingLocks(bool locked) {
+    // The queue refuses every cube-changing input while the mode holds its lock; the turning
+    // controls also step aside, and the invisible areas over the faces, which would take the
+    // presses that paint, with them.
+    actions_->SetModeLock(QStringLiteral("色の編集"), locked);
+    Frame1->setVisible(!locked);
+    for (auto* c : Image2) c->setVisible(!locked);
+    for (auto* c : Label1) c->setVisible(!locked);
+    for (auto* arr : {&Label2, &Labn, &Labp})
+        for (auto* c : *arr) c->setVisible(!locked);
+    cmdJIDOU->setEnabled(!locked);
+}
+
+void MainWindow::mnuNURI_Click() {
+    // An action like any other: it begins when the turns before it have ended.
+    actions_->Enqueue(ActionKind::Short, [this] {
+        if (!stopping_) Editor().Begin();
+    });
+}
+
+void MainWindow::mnuCOPY_Click() {
+    // While painting, the painted colours are what the user looks at.
+    const Cube& shown = editor_ && editor_->Editing() ? editor_->Painted() : st.CubeState;
+    QApplication::clipboard()->setText(Utf8(FaceletsOf(shown)));
+}
+
+void MainWindow::mnuPASTE_Click() {
+    actions_->Enqueue(ActionKind::Short, [this] {
+        if (stopping_) return;
+        const FaceletReading r = ReadFacelets(QApplication::clipboard()->text().toStdString());
+        if (!r.ok()) {
+            ShowError(this, QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese));
+            return;
+        }
+        PlaceNewPosition(r.cube, QStringLiteral("貼り付け"));
+    });
 }
 
 void MainWindow::mnuANIME_Click() {

@@ -31,6 +31,7 @@ namespace vx {
 class AboutWindow;
 class AnimationDialog;
 class ClickLabel;
+class ColourEditor;
 class CubeViewWidget;
 class HistoryWindow;
 class KeyHelpWindow;
@@ -66,6 +67,20 @@ public:
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
     const MonotonicClock& StopWatchClock() const { return clock_; }
+    // The colour editor's panel, made on first use.
+    ColourEditor& Editor();
+    // A new position from outside the turns (the colour editor, a pasted facelet string), taken
+    // as 開く takes a saved one: the position before kept for 元に戻す (named by `command`),
+    // cube and snapshot replaced, letter tables made from its stickers, drawn anew; record,
+    // count, history and stop-watch as 開く leaves them.
+    void PlaceNewPosition(const Cube& c, const QString& command);
+    // The cube drawn anew from the model, without animation or wait (open, restore, and after
+    // the colour editor showed its painting).
+    void RedrawCube();
+    // While the colour editor is open nothing may turn or replace the cube: the action queue's
+    // mode lock refuses every cube-changing input, the turning controls are hidden, and the
+    // click areas over the faces give way to painting.
+    void SetEditingLocks(bool locked);
 
     // The queue every cube-changing action goes through (see docs/gui.md, "How to add an action").
     ActionQueue& Actions() { return *actions_; }
@@ -131,6 +146,9 @@ public:
     QAction* mnuUndo = nullptr;     // "１手戻す" Ctrl+Z; right after 崩す, 初期状態 or 開く it restores
     QAction* mnuRedo = nullptr;     // "やり直し" Ctrl+Y, Ctrl+Shift+Z
     QAction* mnuRestore = nullptr;  // "元に戻す（崩す）" and the like
+    QAction* mnuNURI = nullptr;  // 色を塗る
+    QAction* mnuCOPY = nullptr;  // 配置をコピー
+    QAction* mnuPASTE = nullptr; // 配置を貼り付け
     QMenu* mnuSettei = nullptr;
     QAction* mnuRireki = nullptr;
     QAction* mnuANIME = nullptr;
@@ -155,8 +173,6 @@ private:
     void Unload();
     // The drawing after the screen's pixel ratio changed.
     void RebuildSurface(qreal devicePixelRatio);
-    // The cube drawn anew from the model, without animation or wait (open, restore).
-    void RedrawCube();
 
     // Inside a running action: the formula as the user's own turns.
     void RunTurns(std::string_view formula);
@@ -196,6 +212,9 @@ private:
     void mnuHOZON_Click();
     void mnuLOAD_Click();
     void mnuANIME_Click();
+    void mnuNURI_Click();
+    void mnuCOPY_Click();
+    void mnuPASTE_Click();
     void mnuVer_Click();
     void mnuHELPON_Click();
     void mnuKeys_Click();
@@ -218,6 +237,7 @@ private:
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;
     std::unique_ptr<SolverController> solver_;
+    ColourEditor* editor_ = nullptr;
     bool stopping_ = false;
     bool endWithoutUnload_ = false;
 };

@@ -38,8 +38,8 @@ void SolverController::Solve() {
     // Re-entry from a wait of the running solve: one solve at a time on the one cube.
     if (st.Solving != kFalse || w_.Stopping()) return;
     if (IsSolved(st.CubeState)) return;
-    if (CheckSolvable(st.CubeState) != PositionFault::None) {
-        showRefusal(Utf8(kUnsolvablePositionMessage));
+    if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
+        showRefusal(Utf8(UnsolvableMessage(verdict)));
         return;
     }
     BeginSolve(st);

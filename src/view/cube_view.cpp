@@ -68,8 +68,12 @@ void CubeView::DrawGrid() {
 
 void CubeView::PaintStickers(MainState& st) {
     st.Snapshot = st.CubeState;
+    PaintCube(st.CubeState);
+}
+
+void CubeView::PaintCube(const Cube& c) {
     for (int i = 1; i <= 16; ++i)
-        for (Face f : kPaintOrder) NURI(AX(f, i), AY(f, i), st.CubeState(f, i));
+        for (Face f : kPaintOrder) NURI(AX(f, i), AY(f, i), c(f, i));
 }
 
 void CubeView::Sen1(double x1, double y1, double x2, double y2) {

@@ -45,6 +45,8 @@ struct CubeView {
     void DrawGrid();
     // Copies CubeState into Snapshot, then fills every sticker at its anchor.
     void PaintStickers(MainState& st);
+    // Fills every sticker at its anchor with the colour of `c` (the colour editor's cube).
+    void PaintCube(const Cube& c);
     // A black line relative to the view origin; x1 = 99 and y1 = 0 continue from the current point.
     void Sen1(double x1, double y1, double x2, double y2);
     // Flood-fills from (x, y) twips (absolute) up to black lines.

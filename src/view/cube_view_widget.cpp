@@ -1,5 +1,6 @@
 #include "view/cube_view_widget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -15,6 +16,15 @@ void CubeViewWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setClipRect(e->rect());
     p.drawImage(QPointF(0, 0), view_.surface.Image());  // the image's own ratio maps it 1:1 to device pixels
+}
+
+void CubeViewWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && pressed) {
+        pressed(e->position().toPoint());
+        e->accept();
+        return;
+    }
+    QWidget::mousePressEvent(e);
 }
 
 }  // namespace vx

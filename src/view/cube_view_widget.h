@@ -15,8 +15,13 @@ class CubeViewWidget : public QWidget {
 public:
     CubeViewWidget(CubeView& view, std::function<void(qreal)> ratioChanged, QWidget* parent = nullptr);
 
+    // Called with the point (logical pixels) of every left-button press on the drawing itself
+    // (not on a control over it); empty: presses are ignored.
+    std::function<void(QPoint)> pressed;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     CubeView& view_;

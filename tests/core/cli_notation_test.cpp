@@ -28,12 +28,12 @@ TEST(CliNotation, ApplyReadsEitherNotationAndPrintsTheRecordInStandardNotation) 
         EXPECT_EQ(r->err, "");
         EXPECT_EQ(r->out, vorlix.out);
     }
-    EXPECT_TRUE(vorlix.out.ends_with("record: U-R-U+R+\nwca: R U R' U'\n")) << vorlix.out;
+    EXPECT_NE(vorlix.out.find("record: U-R-U+R+\nwca: R U R' U'\nfacelets: "), std::string::npos) << vorlix.out;
     // Layers and rotations come back in the words of the cubing world, oldest first.
     const CliRun wide = RunCli("apply --notation wca \"3Rw 2R' 2-3Uw2 y\"");
-    EXPECT_TRUE(wide.out.ends_with("record: X+uw2r-L+Z+\nwca: x L 2R' 2-3Uw2 y\n")) << wide.out;
+    EXPECT_NE(wide.out.find("record: X+uw2r-L+Z+\nwca: x L 2R' 2-3Uw2 y\nfacelets: "), std::string::npos) << wide.out;
     const CliRun empty = RunCli("apply \"  \"");
-    EXPECT_TRUE(empty.out.ends_with("record: \nwca: \n")) << empty.out;
+    EXPECT_NE(empty.out.find("record: \nwca: \nfacelets: "), std::string::npos) << empty.out;
 }
 
 TEST(CliNotation, RefusedFormulasGiveOneLineAndStatusTwoAndTurnNothing) {

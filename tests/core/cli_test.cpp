@@ -21,7 +21,8 @@ TEST(Cli, ApplyPrintsFacesAndRecord) {
               "L: YGGGRGGGRGGGRGGG\n"
               "D: OYYYOYYYOYYYOYYY\n"
               "record: U+R+\n"
-              "wca: R U\n");
+              "wca: R U\n"
+              "facelets: UUUUUUUUUUUUFFFFUBBBRRRRRRRRRRRRRRRRFFFDFFFDFFFDDDDBDDDBDDDBDDDBFFFDLLLLLLLLLLLLLLLLUBBBUBBBUBBB\n");
 }
 
 TEST(Cli, UsageErrorsAndHelp) {

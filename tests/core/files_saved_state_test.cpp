@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 #include <sstream>
 #include <string>
@@ -149,30 +151,71 @@ TEST(SavedState, MissingOrUnreadableFileChangesNothingAndSaysSo) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "C44Jotai.tmp"));
 }
 
-TEST(SavedState, HugeLinesAndHugeFilesAreCutShort) {
+TEST(SavedState, HugeOrDamagedFilesAreRefusedWithTheReasonAndChangeNothing) {
     TempDir dir;
-    // One endless line of digits before an ordinary file.
-    WriteBytes(dir / "long.tmp", std::string(3'000'000, '7') + "\r\n" + SolvedFile());
-    MainState st;
-    ASSERT_TRUE(LoadStateFile(st, dir / "long.tmp").ok());
-    EXPECT_EQ(st.ColourTexts[0].size(), 4096u);
-    EXPECT_EQ(st.CubeState(Face::U, 1), INT32_MAX);
-    EXPECT_EQ(st.CubeState(Face::U, 2), 0);  // nothing after the first megabyte is read
-
-    // Megabytes of short lines: only the first 152 count.
+    const std::string good = SolvedFile();
+    std::string letter = good;
+    letter.replace(letter.find("\r\nWR\r\n") + 2, 2, "WX");  // line 121
+    std::string twisted;  // the U-F-R corner twisted in place: U16, F1, R13 are lines 16, 33, 29
+    {
+        std::vector<std::string> lines = SplitCrLf(good);
+        lines[15] = " 16711680";  // U16 blue
+        lines[28] = " 224";       // R13 red
+        lines[32] = " 16777215";  // F1 white
+        for (const auto& l : lines) twisted += l + "\r\n";
+    }
     std::string many;
     for (int i = 0; i < 500'000; ++i) many += " 42\r\n";
-    WriteBytes(dir / "many.tmp", many);
-    MainState st2;
-    ASSERT_TRUE(LoadStateFile(st2, dir / "many.tmp").ok());
-    EXPECT_EQ(st2.CubeState(Face::D, 16), 42);
-    EXPECT_EQ(st2.PieceTables.CornerLetters[8], " 42");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"two lines", good.substr(0, 22), "状態ファイル「C44Jotai.tmp」は152行のはずですが、2行しかありません。開きませんでした。"},
+        {"empty", "", "状態ファイル「C44Jotai.tmp」は152行のはずですが、0行しかありません。開きませんでした。"},
+        {"one endless line first", std::string(3'000'000, '7') + "\r\n" + good,
+         "状態ファイル「C44Jotai.tmp」は152行のはずですが、1行しかありません。開きませんでした。"},
+        {"no line end at all", std::string(5'000'000, '\0'),
+         "状態ファイル「C44Jotai.tmp」は152行のはずですが、1行しかありません。開きませんでした。"},
+        {"megabytes of numbers", many,
+         "状態ファイル「C44Jotai.tmp」の1行目「 42」が面の色の数値ではありません。ファイルが壊れているので開きませんでした。"},
+        {"a letter that is no colour", letter,
+         "状態ファイル「C44Jotai.tmp」の121行目「WX」が2文字の色の文字（W R B O G Y）ではありません。ファイルが壊れているので開きませんでした。"},
+        {"a twisted corner", twisted,
+         "状態ファイル「C44Jotai.tmp」の配置は回して作れない配置なので、開きませんでした。\n"
+         "角のねじれが合いません。どれか1つの角が、その場でねじれています。"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir / "C44Jotai.tmp", c.bytes);
+        MainState st = Turned("R+");
+        const MainState before = st;
+        const FileResult r = LoadStateFile(st, dir / "C44Jotai.tmp");
+        EXPECT_EQ(r.status, FileStatus::Damaged) << c.name;
+        EXPECT_EQ(r.message, c.message) << c.name;
+        EXPECT_FALSE(r.english.empty()) << c.name;
+        EXPECT_EQ(st.CubeState, before.CubeState) << c.name;
+        EXPECT_EQ(st.Snapshot, before.Snapshot) << c.name;
+        EXPECT_EQ(st.PieceTables, before.PieceTables) << c.name;
+        EXPECT_EQ(st.ColourTexts, before.ColourTexts) << c.name;
+    }
+}
 
-    // No line end at all.
-    WriteBytes(dir / "blob.tmp", std::string(5'000'000, '\0'));
-    MainState st3;
-    ASSERT_TRUE(LoadStateFile(st3, dir / "blob.tmp").ok());
-    EXPECT_EQ(st3.CubeState(Face::U, 1), 0);
+TEST(SavedState, OnlyRegularFilesAreReadOrReplaced) {
+    TempDir dir;
+    const auto fifo = dir / "C44Jotai.tmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    MainState st = Turned("F+");
+    const MainState before = st;
+    // No writer ever opens the FIFO: an ordinary open would wait for ever.
+    const FileResult r = LoadStateFile(st, fifo);
+    EXPECT_EQ(r.status, FileStatus::NotRegular);
+    EXPECT_EQ(r.message, "状態ファイル「C44Jotai.tmp」は通常のファイルではないので読みません。");
+    EXPECT_EQ(st.CubeState, before.CubeState);
+    EXPECT_EQ(SaveStateFile(st, fifo).status, FileStatus::WriteFailed);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    // A device is no file either.
+    EXPECT_EQ(LoadStateFile(st, "/dev/zero").status, FileStatus::NotRegular);
 }
 
 TEST(SavedState, RandomAndTruncatedFilesNeverCrash) {

@@ -42,10 +42,10 @@ void ExpectSolves(const std::string& scramble) {
 TEST(SolverRandom, SeededScramblesAllEndSolved) {
     std::mt19937_64 gen(444);
     // As the scramble button draws them.
-    for (int n = 0; n < 3000; ++n) ExpectSolves(test::RandomFormula(gen, 25));
+    for (int n = 0; n < test::Cases(3000); ++n) ExpectSolves(test::RandomFormula(gen, 25));
     // Long scrambles of every token, rotations and double layers included, reach far more
     // positions (odd permutations of corners and wings, any centre arrangement).
-    for (int n = 0; n < 1000; ++n) ExpectSolves(test::RandomFormula(gen, 120, kAllLayers));
+    for (int n = 0; n < test::Cases(1000); ++n) ExpectSolves(test::RandomFormula(gen, 120, kAllLayers));
 }
 
 TEST(SolvableCheck, EachKindOfImpossiblePositionIsNamed) {
@@ -119,7 +119,7 @@ TEST(SolvableCheck, FreeArrangementsOfTheFourByFourPassAndAreSolved) {
 TEST(SolverRandom, DamagedPositionsAreRefusedOrSolvedAndTheStagesAlwaysEnd) {
     std::mt19937_64 gen(90210);
     int refused = 0, solved = 0;
-    for (int n = 0; n < 600; ++n) {
+    for (int n = 0; n < test::Cases(600); ++n) {
         MainState st;
         st.AnimationEnabled = kFalse;
         test::Scramble(st, test::RandomFormula(gen, 30));

@@ -1,6 +1,8 @@
 // Helpers for the solver tests: hooks and a host that record what the solver does, scrambles.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
@@ -10,6 +12,13 @@
 #include "solver/solver_host.h"
 
 namespace vx::test {
+
+// How many of a heavy test's many cases to run: all of them, or a tenth (at least one) where
+// VX_TEST_LIGHT is set, as in the sanitized run of CI, where every solve costs many times more.
+inline int Cases(int n) {
+    const char* light = std::getenv("VX_TEST_LIGHT");
+    return light != nullptr && *light != '\0' && *light != '0' ? std::max(1, n / 10) : n;
+}
 
 // Keeps the snapshot contract and records every formula as passed to the executor (the echo
 // without its blanks; the solver's formulas hold none).

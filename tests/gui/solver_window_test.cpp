@@ -215,7 +215,9 @@ TEST_F(SolverWindow, APositionTurnsCannotMakeIsRefusedAndNothingChanges) {
         w->cmdJIDOU->click();
 
         ASSERT_EQ(refusals.size(), 1u) << d.what;
-        EXPECT_EQ(refusals[0].toStdString(), kUnsolvablePositionMessage);
+        // The sentence of before, then the check's reason on a line of its own.
+        EXPECT_EQ(refusals[0].toStdString(), UnsolvableMessage(CheckPosition(before.CubeState))) << d.what;
+        EXPECT_TRUE(refusals[0].toStdString().starts_with(std::string(kUnsolvablePositionMessage) + "\n")) << d.what;
         EXPECT_EQ(w->st.CubeState, before.CubeState);
         EXPECT_EQ(w->st.MoveRecord, before.MoveRecord);
         EXPECT_EQ(w->st.TimerRunning, kFalse);
@@ -243,7 +245,7 @@ TEST_F(SolverWindow, RefusalBoxAndSolvedMessageAreModalAndOnlyOkEndsTheMessage) 
         }
     });
     real.cmdJIDOU->click();
-    EXPECT_EQ(boxText.toStdString(), kUnsolvablePositionMessage);
+    EXPECT_EQ(boxText.toStdString(), UnsolvableMessage(CheckPosition(real.st.CubeState)));
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {  // the same window, where the main window stands now
         real.Shokika();
         real.move(at);

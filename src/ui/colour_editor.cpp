@@ -1,0 +1,201 @@
+#include "ui/colour_editor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/screen_twips.h"
+#include "view/sticker_hit.h"
+#include "view/surface.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::array<const char*, 7> kPaletteNames{"不明", "白", "赤", "青", "橙", "緑", "黄"};
+
+QString CssColour(StickerColor c) { return QColor(RgbOfColor(c)).name(); }
+
+// Dark colours get white captions.
+bool IsDark(StickerColor c) {
+    const QColor q(RgbOfColor(c));
+    return 299 * q.red() + 587 * q.green() + 114 * q.blue() < 128000;
+}
+
+}  // namespace
+
+ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(QStringLiteral("色を塗る"), parent), w_(w) {
+    setObjectName("ColourEditor");
+    setFont(GothicFont(9));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+
+    // The palette: the six colours in key order, then unknown; the chosen one is pressed in
+    // and framed thickly.
+    auto* grid = new QGridLayout;
+    grid->setSpacing(3);
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    for (int key : {1, 2, 3, 4, 5, 6, 0}) {
+        auto* b = new QToolButton(this);
+        const StickerColor c = kPalette[static_cast<std::size_t>(key)];
+        b->setObjectName(QStringLiteral("Palette_%1").arg(key));
+        b->setText(QStringLiteral("%1 %2").arg(key).arg(QString::fromUtf8(kPaletteNames[static_cast<std::size_t>(key)])));
+        b->setToolTip(QStringLiteral("キー %1").arg(key));
+        b->setCheckable(true);
+        b->setFixedSize(50, 26);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid #808080; }"
+                                        "QToolButton:checked { border: 3px solid #000000; font-weight: bold; }")
+                             .arg(CssColour(c), IsDark(c) ? "#FFFFFF" : "#000000"));
+        group_->addButton(b, key);
+        const int slot = key == 0 ? 6 : key - 1;
+        grid->addWidget(b, slot / 4, slot % 4);
+        Palette[static_cast<std::size_t>(key)] = b;
+    }
+    connect(group_, &QButtonGroup::idClicked, this, &ColourEditor::Choose);
+    layout->addLayout(grid);
+
+    auto* startCaption = new QLabel(QStringLiteral("はじめの色:"), this);
+    layout->addWidget(startCaption);
+    auto* starts = new QHBoxLayout;
+    starts->setSpacing(3);
+    auto startButton = [&](QPushButton*& member, const char* name, const char* caption, Start start) {
+        member = new QPushButton(QString::fromUtf8(caption), this);
+        member->setObjectName(name);
+        connect(member, &QPushButton::clicked, this, [this, start] { StartFrom(start); });
+        starts->addWidget(member);
+    };
+    startButton(cmdFromCurrent, "cmdFromCurrent", "今の配置", Start::Current);
+    startButton(cmdFromSolved, "cmdFromSolved", "完成", Start::Solved);
+    startButton(cmdFromUnknown, "cmdFromUnknown", "全部不明", Start::Unknown);
+    layout->addLayout(starts);
+
+    lblReason = new QLabel(this);
+    lblReason->setObjectName("lblReason");
+    lblReason->setWordWrap(true);
+    lblReason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblReason->setMinimumHeight(60);
+    QPalette pal = lblReason->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    lblReason->setPalette(pal);
+    layout->addWidget(lblReason, 1);
+
+    auto* ends = new QHBoxLayout;
+    cmdKAKUTEI = new QPushButton(QStringLiteral("確定"), this);
+    cmdKAKUTEI->setObjectName("cmdKAKUTEI");
+    cmdKAKUTEI->setToolTip(QStringLiteral("色を確かめて、この配置にします (Enter)"));
+    cmdTORIKESHI = new QPushButton(QStringLiteral("取消"), this);
+    cmdTORIKESHI->setObjectName("cmdTORIKESHI");
+    cmdTORIKESHI->setToolTip(QStringLiteral("塗る前の配置に戻します (Esc)"));
+    connect(cmdKAKUTEI, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(cmdTORIKESHI, &QPushButton::clicked, this, &ColourEditor::Cancel);
+    ends->addWidget(cmdKAKUTEI);
+    ends->addWidget(cmdTORIKESHI);
+    layout->addLayout(ends);
+
+    // Keys of the main window while editing (and only then).
+    auto key = [&](std::size_t slot, const QKeySequence& seq, auto fn) {
+        auto* s = new QShortcut(seq, &w_);
+        s->setEnabled(false);
+        connect(s, &QShortcut::activated, this, fn);
+        keys_[slot] = s;
+    };
+    for (int k = 0; k <= 6; ++k) key(static_cast<std::size_t>(k), QKeySequence(Qt::Key_0 + k), [this, k] { Choose(k); });
+    key(7, QKeySequence(Qt::Key_Escape), [this] { Cancel(); });
+    key(8, QKeySequence(Qt::Key_Return), [this] { Accept(); });
+    key(9, QKeySequence(Qt::Key_Enter), [this] { Accept(); });
+
+    Choose(1);
+    hide();
+}
+
+QString ColourEditor::Reason() const { return lblReason->text(); }
+
+void ColourEditor::Begin() {
+    if (editing_) return;
+    editing_ = true;
+    for (QShortcut* s : keys_) s->setEnabled(true);
+    captionBefore_ = w_.lblM1->text();
+    w_.SetModeCaption(QStringLiteral("色の入力中"));
+    w_.SetEditingLocks(true);
+    show();
+    raise();
+    StartFrom(Start::Current);
+}
+
+void ColourEditor::StartFrom(Start start) {
+    switch (start) {
+        case Start::Current: painted_ = w_.st.CubeState; break;
+        case Start::Solved: painted_ = SolvedCube(); break;
+        case Start::Unknown: painted_.s.fill(kUnknownColour); break;
+    }
+    lblReason->clear();
+    Redraw();
+}
+
+void ColourEditor::Choose(int key) {
+    if (key < 0 || key > 6) return;
+    chosen_ = key;
+    Palette[static_cast<std::size_t>(key)]->setChecked(true);
+}
+
+void ColourEditor::Paint(Face face, int cell) {
+    if (!editing_) return;
+    painted_(face, cell) = kPalette[static_cast<std::size_t>(chosen_)];
+    lblReason->clear();
+    Redraw();
+}
+
+void ColourEditor::PressAt(QPoint pixels) {
+    if (!editing_) return;
+    if (const auto hit = StickerAt(w_.View(), TwipsOf(pixels.x()), TwipsOf(pixels.y()))) Paint(hit->face, hit->cell);
+}
+
+bool ColourEditor::Accept() {
+    if (!editing_) return false;
+    const PositionVerdict verdict = CheckPosition(painted_);
+    if (!verdict.ok()) {
+        lblReason->setText(QStringLiteral("この配置にはできません。") + Utf8(verdict.japanese));
+        QApplication::beep();
+        return false;
+    }
+    const Cube accepted = painted_;
+    Leave();
+    w_.PlaceNewPosition(accepted, QStringLiteral("色を塗る"));
+    return true;
+}
+
+void ColourEditor::Cancel() {
+    if (!editing_) return;
+    Leave();
+    w_.RedrawCube();
+}
+
+void ColourEditor::Leave() {
+    editing_ = false;
+    for (QShortcut* s : keys_) s->setEnabled(false);
+    lblReason->clear();
+    hide();
+    w_.SetEditingLocks(false);
+    w_.SetModeCaption(captionBefore_);
+}
+
+void ColourEditor::Redraw() {
+    CubeView& view = w_.View();
+    view.DrawGrid();
+    view.PaintCube(painted_);
+    w_.centralWidget()->update();
+}
+
+}  // namespace vx
