@@ -117,8 +117,16 @@ int Apply(const Args& args) {
 
 int Solve(const Args& args) {
     std::optional<std::string_view> stateFile, formula;
+    bool shortSolve = false;
+    std::chrono::milliseconds limit{1000};
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--state") {
+        if (args[i] == "--short") {
+            shortSolve = true;
+        } else if (args[i] == "--time-limit" && i + 1 < args.size()) {
+            const auto ms = ParseNumber<int>(args[++i]);
+            if (!ms || *ms < 1) return 2;
+            limit = std::chrono::milliseconds(*ms);
+        } else if (args[i] == "--state") {
             if (stateFile || i + 1 == args.size()) return 2;
             stateFile = args[++i];
         } else if (args[i].starts_with("--") || formula) {
@@ -143,6 +151,7 @@ int Solve(const Args& args) {
         std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", FaultText(fault));
         return 1;
     }
+    if (shortSolve) return SolveShortAndPrint(st.CubeState, limit);
     const SolveOutcome outcome = SolveCube(st, hooks, host);
     const bool solved = outcome == SolveOutcome::Solved;
     std::printf("moves: %d solved: %s\n", st.MoveCount, solved ? "yes" : "no");
@@ -150,11 +159,25 @@ int Solve(const Args& args) {
 }
 
 int Bench(const Args& args) {
-    int count = 1000;
+    int count = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    bool shortSolve = false, randomState = false;
+    std::chrono::milliseconds limit{1000};
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--short") {
+            shortSolve = true;
+            continue;
+        }
+        if (args[i] == "--random-state") {
+            randomState = true;
+            continue;
+        }
         if (i + 1 == args.size()) return 2;
-        if (args[i] == "--count") {
+        if (args[i] == "--time-limit") {
+            const auto ms = ParseNumber<int>(args[++i]);
+            if (!ms || *ms < 1) return 2;
+            limit = std::chrono::milliseconds(*ms);
+        } else if (args[i] == "--count") {
             const auto n = ParseNumber<int>(args[++i]);
             if (!n || *n < 1) return 2;
             count = *n;
@@ -166,7 +189,20 @@ int Bench(const Args& args) {
             return 2;
         }
     }
+    if (randomState && !shortSolve) return 2;
+    if (count == 0) count = shortSolve ? 100 : 1000;
     ScrambleDrawer draw(seed);
+    if (shortSolve) {
+        MainState scr;
+        HeadlessHooks scrHooks(scr);
+        return BenchShort(count, seed, randomState, [&] {
+            ResetModel(scr);
+            RunAsScramble(scr, [&] {
+                for (int t = 0; t < 25; ++t) Shikiset(scr, scrHooks, draw.Next());
+            });
+            return scr.CubeState;
+        }, limit);
+    }
     MainState st;
     st.AnimationEnabled = kFalse;
     st.AnimationSpeed = 0;
@@ -201,6 +237,7 @@ const std::vector<Command>& Commands() {
         {"apply", &Apply},
         {"solve", &Solve},
         {"bench", &Bench},
+        {"scramble", &Scramble},
     };
     return commands;
 }

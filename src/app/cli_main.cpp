@@ -19,6 +19,14 @@ constexpr const char* kUsage =
     "      print every formula the solver runs, then \"moves: N solved: yes|no\"\n"
     "  vorlix444-cli bench [--count N] [--seed S]\n"
     "      solve N scrambles of 25 random turns and print the statistics\n"
+    "  vorlix444-cli solve --short [--time-limit MS] [--state FILE] [FORMULA]\n"
+    "      solve with the short solver: print each phase's formula, then \"moves: N solved: yes|no\"\n"
+    "      (N counts outer-block turns; rotations count 0)\n"
+    "  vorlix444-cli bench --short [--random-state] [--count N] [--seed S] [--time-limit MS]\n"
+    "      solve N positions (default 100; random states, or 25 random turns) with the short solver;\n"
+    "      print the statistics, the time per position, the table time and the peak memory\n"
+    "  vorlix444-cli scramble --random-state [--seed S]\n"
+    "      print a scramble that makes a uniformly random position\n"
     "  vorlix444-cli --help\n";
 
 }  // namespace

@@ -242,9 +242,8 @@ std::string Token333(int m) {
 
 // Runs the phases for one orientation, improving `best` (shorter only).
 void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std::vector<std::string>& rotation,
-                       Found& best, SearchLimits& lim) {
+                       Found& best, SearchLimits& lim, int kKeep1, int kKeep2, int kKeep3) {
     const ReductionState s0 = ReadReduction(oriented);
-    constexpr int kKeep1 = 1, kKeep2 = 1, kKeep3 = 1;
     auto ranked = [&](std::vector<PhaseCandidate> c, auto&& bound, int keep) {
         std::stable_sort(c.begin(), c.end(), [&](const PhaseCandidate& a, const PhaseCandidate& b) {
             return a.moves.size() + static_cast<std::size_t>(bound(a.after)) < b.moves.size() + static_cast<std::size_t>(bound(b.after));
@@ -256,7 +255,7 @@ void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std
     for (const auto& a : c1) {
         if (lim.expired) return;
         const int l1 = static_cast<int>(a.moves.size());
-        const auto c2 = ranked(t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), kKeep2, 0, lim),
+        const auto c2 = ranked(t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), 4 * kKeep2, 0, lim),
                                [&](const ReductionState& s) { return t.Phase3Bound(s); }, kKeep2);
         for (const auto& b : c2) {
             if (lim.expired) return;
@@ -277,8 +276,16 @@ void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std
                 if (last >= 18) last = -1;
                 const int room = std::min(best.length - l3 - 1, 24);
                 if (room < 0) continue;
-                const auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
+                auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
                 if (!finish) continue;
+                // The two-phase search returns its first solution; ask again for shorter ones
+                // while a short slice of the time allows.
+                const auto slice = std::min(lim.deadline, Clock::now() + std::chrono::milliseconds(15));
+                while (!finish->empty() && Clock::now() < slice) {
+                    auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last);
+                    if (!shorter) break;
+                    finish = std::move(shorter);
+                }
                 const int total = l3 + static_cast<int>(finish->size());
                 if (total < best.length) best = Found{rotation, {a.moves, b.moves, c.moves}, *finish, total};
             }
@@ -361,6 +368,12 @@ int CountTurns(const std::vector<ShortPhase>& phases) {
 
 }  // namespace
 
+std::string ShortPhase::Formula() const {
+    std::string f;
+    for (const auto& t : tokens) f += t;
+    return f;
+}
+
 std::string ShortSolution::Formula() const {
     std::string f;
     for (const auto& p : phases)
@@ -417,11 +430,11 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         out.solved = true;
         return out;
     }
+    const ReductionTables& t = Tables();  // the time limit counts from here: tables are not search
     SearchLimits lim{Clock::now() + options.timeLimit};
-    const ReductionTables& t = Tables();
-    // Orientations by how close they stand to phase 1's goal, then by stickers already right.
+    // Orientations by how close they stand to the goals of phases 1 and 2, then by stickers right.
     struct Choice {
-        int bound, right;
+        int bound1, bound2, right;
         std::size_t index;
         Cube cube;
     };
@@ -431,15 +444,28 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         ApplyTokens(c, Orientations()[i]);
         int right = 0;
         for (int s = 0; s < 96; ++s) right += c.s[static_cast<std::size_t>(s)] == FaceColor[static_cast<std::size_t>(s / 16)];
-        choices.push_back({t.Phase1Bound(ReadReduction(c)), right, i, c});
+        const ReductionState r = ReadReduction(c);
+        choices.push_back({t.Phase1Bound(r), t.Phase2Bound(r), right, i, c});
     }
     std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
-        return a.bound != b.bound ? a.bound < b.bound : a.right > b.right;
+        if (a.bound1 != b.bound1) return a.bound1 < b.bound1;
+        if (a.bound2 != b.bound2) return a.bound2 < b.bound2;
+        return a.right > b.right;
     });
     Found best;
-    constexpr std::size_t kOrientations = 1;
-    for (std::size_t k = 0; k < kOrientations && !lim.expired; ++k)
-        SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, lim);
+    // First one quick search in each of a few orientations, each within its share of the time;
+    // then wider searches (more candidates per phase) in the same orientations while time is left.
+    constexpr std::size_t kOrientations = 4;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t k = 0; k < kOrientations; ++k) {
+            const auto now = Clock::now();
+            if (now >= lim.deadline) break;
+            SearchLimits share{lim.deadline};
+            if (round == 0) share.deadline = now + (lim.deadline - now) / static_cast<int>(kOrientations - k);
+            const int keep = round == 0 ? 1 : 3;
+            SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, share, keep, keep, keep);
+        }
+    }
     std::vector<ShortPhase> phases;
     if (best.length < 1000) {
         static const std::array<const char*, 3> kNames{"センター（一軸）", "センター（三軸）・エッジの組分け", "センター完成・エッジのペア"};

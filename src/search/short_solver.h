@@ -18,6 +18,7 @@ namespace vx::search {
 struct ShortPhase {
     std::string name;
     std::vector<std::string> tokens;
+    std::string Formula() const;  // the tokens back to back ("R+Uw2F-")
 };
 
 struct ShortSolution {
