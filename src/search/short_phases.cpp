@@ -319,7 +319,9 @@ struct ReductionTables::Impl {
     }
     static int Bound(const ReductionTables& t, const P1& x) { return t.p1_[Comb().Rank(x.ud)]; }
     static int Bound(const ReductionTables& t, const P2& x) {
-        return std::max(t.p2c_[P2CentreIndex(x.fb, x.u, x.par)], t.p2w_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)]);
+        // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
+        const int a = t.p2c_[P2CentreIndex(x.fb, x.u, x.par)], b = t.p2w_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
+        return std::max({a, b, (a + b) * 5 / 8});
     }
     static int Bound(const ReductionTables& t, const P3& x) {
         // Not a strict lower bound: the groups' distances add up partly (weights below), which
@@ -331,7 +333,7 @@ struct ReductionTables::Impl {
             mx = std::max(mx, d);
             sum += d;
         }
-        return std::max({c, mx, sum / 2});
+        return std::max({c, mx, sum * 3 / 4});
     }
 
     template <typename S, std::size_t N>
@@ -506,11 +508,20 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
 }
 
 int ReductionTables::Phase1Bound(const ReductionState& s) const { return Impl::Bound(*this, Impl::ToP1(s)); }
-int ReductionTables::Phase2Bound(const ReductionState& s) const { return Impl::Bound(*this, Impl::ToP2(s)); }
+int ReductionTables::Phase2Bound(const ReductionState& s) const {
+    const P2 x = Impl::ToP2(s);
+    if ((x.fb & ~(kFBSlots | kRLSlots)) != 0 || (x.u & ~kUDSlots) != 0) return 0;  // phase 1 not done
+    return Impl::Bound(*this, x);
+}
 int ReductionTables::Phase3Bound(const ReductionState& s) const {
     std::array<std::uint8_t, 12> id{};
     for (std::uint8_t i = 0; i < 12; ++i) id[i] = i;
-    return Impl::Bound(*this, Impl::ToP3(s, id, 4));
+    const P3 x = Impl::ToP3(s, id, 4);
+    if ((x.u & ~kUDSlots) != 0 || (x.f & ~kFBSlots) != 0 || (x.r & ~kRLSlots) != 0) return 0;  // phase 2 not done
+    const PieceMaps& p = Pieces();
+    for (int w = 0; w < 24; ++w)
+        if (p.wingHigh[static_cast<std::size_t>(w)] != p.wingHigh[s.wing[static_cast<std::size_t>(w)]]) return 0;
+    return Impl::Bound(*this, x);
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
@@ -520,17 +531,23 @@ std::vector<PhaseCandidate> ReductionTables::Phase2(const ReductionState& s, int
     return Impl::Run(*this, s, Impl::ToP2(s), kPhase2Moves, last, count, slack, lim);
 }
 std::vector<PhaseCandidate> ReductionTables::Phase3(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
-    // In two steps: centres and six edges first, then the other six (one search of all twelve
-    // runs too long with bounds from three edges at a time).
+    // In steps: centres and three edges, then three more, then the last six (one search for all
+    // twelve runs far too long with bounds from three edges at a time).
     const auto order = Impl::PairOrder(*this, s);
     std::vector<PhaseCandidate> out;
-    for (auto& a : Impl::Run(*this, s, Impl::ToP3(s, order, 2), kPhase3Moves, last, count, slack, lim)) {
-        const int lastA = a.moves.empty() ? last : a.moves.back();
-        auto b = Impl::Run(*this, a.after, Impl::ToP3(a.after, order, 4), kPhase3Moves, lastA, 1, 0, lim);
-        if (b.empty()) continue;
-        a.moves.insert(a.moves.end(), b[0].moves.begin(), b[0].moves.end());
-        a.after = b[0].after;
-        out.push_back(std::move(a));
+    for (auto& a : Impl::Run(*this, s, Impl::ToP3(s, order, 1), kPhase3Moves, last, count, slack, lim)) {
+        bool ok = true;
+        for (int groups : {2, 4}) {
+            const int lastA = a.moves.empty() ? last : a.moves.back();
+            auto b = Impl::Run(*this, a.after, Impl::ToP3(a.after, order, groups), kPhase3Moves, lastA, 1, 0, lim);
+            if (b.empty()) {
+                ok = false;
+                break;
+            }
+            a.moves.insert(a.moves.end(), b[0].moves.begin(), b[0].moves.end());
+            a.after = b[0].after;
+        }
+        if (ok) out.push_back(std::move(a));
     }
     return out;
 }

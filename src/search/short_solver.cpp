@@ -453,7 +453,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         return a.right > b.right;
     });
     Found best;
-    // First one quick search in each of a few orientations, each within its share of the time;
+    // First one quick search in each of a few orientations (the first usually takes the most),
     // then wider searches (more candidates per phase) in the same orientations while time is left.
     constexpr std::size_t kOrientations = 4;
     for (int round = 0; round < 2; ++round) {
@@ -461,7 +461,6 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
             const auto now = Clock::now();
             if (now >= lim.deadline) break;
             SearchLimits share{lim.deadline};
-            if (round == 0) share.deadline = now + (lim.deadline - now) / static_cast<int>(kOrientations - k);
             const int keep = round == 0 ? 1 : 3;
             SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, share, keep, keep, keep);
         }
