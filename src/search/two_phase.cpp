@@ -90,25 +90,32 @@ std::vector<std::uint8_t> BuildPruneTable(int sizeA, int sizeB, int moveCount, N
     std::vector<std::uint8_t> t(total, 0xFF);
     t[0] = 0;
     std::size_t filled = 1;
+    std::vector<int> nextAs(static_cast<std::size_t>(moveCount));
     for (std::uint8_t depth = 0; filled < total; ++depth) {
         const std::size_t before = filled;
         const bool backward = filled > total / 2;
-        for (std::size_t i = 0; i < total; ++i) {
-            if (backward ? t[i] != 0xFF : t[i] != depth) continue;
-            const int a = static_cast<int>(i / static_cast<std::size_t>(sizeB));
-            const int b = static_cast<int>(i % static_cast<std::size_t>(sizeB));
-            for (int k = 0; k < moveCount; ++k) {
-                const std::size_t j = static_cast<std::size_t>(nextA(a, k)) * static_cast<std::size_t>(sizeB) +
-                                      static_cast<std::size_t>(nextB(b, k));
-                if (backward) {
-                    if (t[j] == depth) {
-                        t[i] = static_cast<std::uint8_t>(depth + 1);
+        std::size_t i = 0;
+        for (int a = 0; a < sizeA; ++a) {
+            bool rowLoaded = false;
+            for (int b = 0; b < sizeB; ++b, ++i) {
+                if (backward ? t[i] != 0xFF : t[i] != depth) continue;
+                if (!rowLoaded) {
+                    for (int k = 0; k < moveCount; ++k)
+                        nextAs[static_cast<std::size_t>(k)] = nextA(a, k) * sizeB;
+                    rowLoaded = true;
+                }
+                for (int k = 0; k < moveCount; ++k) {
+                    const std::size_t j = static_cast<std::size_t>(nextAs[static_cast<std::size_t>(k)] + nextB(b, k));
+                    if (backward) {
+                        if (t[j] == depth) {
+                            t[i] = static_cast<std::uint8_t>(depth + 1);
+                            ++filled;
+                            break;
+                        }
+                    } else if (t[j] == 0xFF) {
+                        t[j] = static_cast<std::uint8_t>(depth + 1);
                         ++filled;
-                        break;
                     }
-                } else if (t[j] == 0xFF) {
-                    t[j] = static_cast<std::uint8_t>(depth + 1);
-                    ++filled;
                 }
             }
         }
@@ -186,6 +193,8 @@ TwoPhaseSolver::TwoPhaseSolver() {
                                        at(sliceMove_, kMoveCount333));
     flipSlicePrune_ = BuildPruneTable(kFlips, kSlices, kMoveCount333, at(flipMove_, kMoveCount333),
                                       at(sliceMove_, kMoveCount333));
+    twistFlipPrune_ = BuildPruneTable(kTwists, kFlips, kMoveCount333, at(twistMove_, kMoveCount333),
+                                      at(flipMove_, kMoveCount333));
     const auto phase2 = [](const std::vector<std::uint16_t>& t) {
         return [&t](int x, int k) {
             return static_cast<int>(
@@ -207,7 +216,7 @@ std::size_t TwoPhaseSolver::TableBytes() const {
     std::size_t n = 0;
     for (const auto* t : {&twistMove_, &flipMove_, &sliceSortedMove_, &sliceMove_, &cornerMove_, &edge8Move_})
         n += t->size() * sizeof(std::uint16_t);
-    for (const auto* t : {&twistSlicePrune_, &flipSlicePrune_, &cornerSlicePrune_, &edgeSlicePrune_}) n += t->size();
+    for (const auto* t : {&twistSlicePrune_, &flipSlicePrune_, &twistFlipPrune_, &cornerSlicePrune_, &edgeSlicePrune_}) n += t->size();
     return n;
 }
 
@@ -241,9 +250,10 @@ struct TwoPhaseSolver::Search {
             const int f2 = s.flipMove_[static_cast<std::size_t>(flip * kMoveCount333 + m)];
             const int ss2 = s.sliceSortedMove_[static_cast<std::size_t>(sliceSorted * kMoveCount333 + m)];
             const int sl = ss2 / kSlice2;
-            const int h = std::max(s.twistSlicePrune_[static_cast<std::size_t>(t2 * kSlices + sl)],
-                                   s.flipSlicePrune_[static_cast<std::size_t>(f2 * kSlices + sl)]);
-            if (h > togo - 1) continue;
+            if (s.twistSlicePrune_[static_cast<std::size_t>(t2 * kSlices + sl)] > togo - 1 ||
+                s.flipSlicePrune_[static_cast<std::size_t>(f2 * kSlices + sl)] > togo - 1 ||
+                s.twistFlipPrune_[static_cast<std::size_t>(t2 * kFlips + f2)] > togo - 1)
+                continue;
             path[static_cast<std::size_t>(n)] = m;
             const int c2 = s.cornerMove_[static_cast<std::size_t>(corner * kMoveCount333 + m)];
             if (Phase1(t2, f2, ss2, c2, n + 1, togo - 1, m)) return true;
@@ -308,8 +318,9 @@ std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxL
     Search search{*this, c.ep, maxLength, deadline, after};
     const int twist = Twist(c), flip = Flip(c), sliceSorted = SliceSorted(c), corner = CornerPerm(c);
     const int sl = sliceSorted / kSlice2;
-    const int h = std::max(twistSlicePrune_[static_cast<std::size_t>(twist * kSlices + sl)],
-                           flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)]);
+    const int h = std::max({twistSlicePrune_[static_cast<std::size_t>(twist * kSlices + sl)],
+                            flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)],
+                            twistFlipPrune_[static_cast<std::size_t>(twist * kFlips + flip)]});
     for (int d1 = h; d1 <= maxLength; ++d1) {
         search.phase1Length = d1;
         if (search.Phase1(twist, flip, sliceSorted, corner, 0, d1, after)) {

@@ -46,7 +46,7 @@ private:
     friend struct Search;
 
     std::vector<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
-    std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, cornerSlicePrune_, edgeSlicePrune_;
+    std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
 };
 
 }  // namespace vx::search
