@@ -26,13 +26,15 @@ namespace vx {
 
 namespace {
 
+int Turns(const search::ShortPhase& p);
+
 QString PhaseLine(const search::ShortPhase& p) {
     std::string tokens;
     for (const auto& t : p.tokens) {
         if (!tokens.empty()) tokens += ' ';
         tokens += t;
     }
-    return Utf8(p.name) + QString::fromUtf8("（%1手）: ").arg(static_cast<int>(p.tokens.size())) + Utf8(tokens);
+    return Utf8(p.name) + QString::fromUtf8("（%1手）: ").arg(Turns(p)) + Utf8(tokens);
 }
 
 // Turns of a phase, rotations not counted.
@@ -51,6 +53,7 @@ QString Summary(const search::ShortSolution& s) {
         text += (first ? QString::fromUtf8(" ") : QString::fromUtf8("・")) + Utf8(p.name) + " " + QString::number(Turns(p));
         first = false;
     }
+    if (s.fromStageSolver) text += QString::fromUtf8("（時間内に短い解が見つからず、自動解法の手順）");
     return text;
 }
 
