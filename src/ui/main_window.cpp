@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +24,8 @@
 #include "ui/history_window.h"
 #include "ui/message_box.h"
 #include "ui/screen_twips.h"
+#include "ui/settings_store.h"
+#include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
 #include "ui/qt_text.h"
@@ -77,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildFrame();
     BuildClickTargets();
     BuildButtonsAndLabels();
+    BuildSolveEntries();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -187,6 +193,53 @@ void MainWindow::BuildButtonsAndLabels() {
     connect(Label13, &ClickLabel::clicked, this, &MainWindow::Label13_Click);
     // Heading and captions: the text's own height, not clipped by the small design boxes.
     for (QLabel* l : {Label4, Label5, static_cast<QLabel*>(Label13)}) l->resize(l->sizeHint().expandedTo(l->size()));
+}
+
+namespace {
+constexpr const char* kScrambleModeKey = "scramble/randomState";
+}
+
+void MainWindow::BuildSolveEntries() {
+    cmdTANTEJUN = new QPushButton(QString::fromUtf8("短手順で解く"), client_);
+    cmdTANTEJUN->setObjectName("cmdTANTEJUN");
+    // Below 自動解法, where pause and abort stand while a solve runs.
+    cmdTANTEJUN->setGeometry(TwipsRect(1080, 6960, 1455, 495));
+    cmdTANTEJUN->setFont(GothicFont(10.5));
+    cmdTANTEJUN->setFocusPolicy(Qt::TabFocus);
+    cmdTANTEJUN->setToolTip(QString::fromUtf8("探索で短い手順を求めて、その手順で解きます (F5)"));
+    connect(cmdTANTEJUN, &QPushButton::clicked, this, &MainWindow::cmdTANTEJUN_Click);
+
+    mnuKAIHOU = new QMenu(QString::fromUtf8("解法"), this);
+    mnuKAIHOU->setObjectName("mnuKAIHOU");
+    mnuKAIHOU->setFont(font());
+    menuBar()->insertMenu(mnuHELP->menuAction(), mnuKAIHOU);
+    mnuJIDOU = mnuKAIHOU->addAction(QString::fromUtf8("自動解法"));
+    mnuJIDOU->setObjectName("mnuJIDOU");
+    connect(mnuJIDOU, &QAction::triggered, this, &MainWindow::cmdJIDOU_Click);
+    mnuTANTEJUN = mnuKAIHOU->addAction(QString::fromUtf8("短手順で解く"));
+    mnuTANTEJUN->setObjectName("mnuTANTEJUN");
+    mnuTANTEJUN->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(mnuTANTEJUN, &QAction::triggered, this, &MainWindow::cmdTANTEJUN_Click);
+    mnuKAIHOU->addSeparator();
+    mnuTANCOPY = mnuKAIHOU->addAction(QString::fromUtf8("短手順をコピー"));
+    mnuTANCOPY->setObjectName("mnuTANCOPY");
+    mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
+
+    mnuSettei->addSeparator();
+    auto* group = new QActionGroup(this);
+    mnuKuzusiKaiten = mnuSettei->addAction(QString::fromUtf8("崩す: 25手のランダム回転"));
+    mnuKuzusiKaiten->setObjectName("mnuKuzusiKaiten");
+    mnuKuzusiJoutai = mnuSettei->addAction(QString::fromUtf8("崩す: ランダムな状態（競技の崩し方）"));
+    mnuKuzusiJoutai->setObjectName("mnuKuzusiJoutai");
+    for (QAction* a : {mnuKuzusiKaiten, mnuKuzusiJoutai}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    const bool randomState = OpenSettingsStore()->value(kScrambleModeKey, false).toBool();
+    (randomState ? mnuKuzusiJoutai : mnuKuzusiKaiten)->setChecked(true);
+    connect(mnuKuzusiKaiten, &QAction::triggered, this, [this] { mnuKuzusi_Click(false); });
+    connect(mnuKuzusiJoutai, &QAction::triggered, this, [this] { mnuKuzusi_Click(true); });
 }
 
 void MainWindow::SetModeCaption(const QString& text) {
@@ -318,6 +371,11 @@ SolverController& MainWindow::Solver() {
     return *solver_;
 }
 
+ShortSolveController& MainWindow::ShortSolver() {
+    if (!shortSolver_) shortSolver_ = std::make_unique<ShortSolveController>(*this);
+    return *shortSolver_;
+}
+
 void MainWindow::AnimateTurn(std::string_view layer, std::string_view direction) {
     vx::AnimateTurn(*this, layer, direction);
 }
@@ -333,7 +391,9 @@ void MainWindow::RedrawAfterTurn() {
 
 void MainWindow::ShowMoveCount(int count) { lblTESU->setText(Utf8(MoveCountText(count))); }
 
-void MainWindow::Listin(std::string_view echo) { History()->LISTIN(Utf8(echo)); }
+void MainWindow::Listin(std::string_view echo) {
+    if (!echoMuted) History()->LISTIN(Utf8(echo));
+}
 
 void MainWindow::SetTimerEnabled(bool enabled) {
     if (enabled)
@@ -385,13 +445,30 @@ void MainWindow::Labp_Click(int index) { Shikiset(FormulaOf(kLabp, index)); }
 
 void MainWindow::cmdJIDOU_Click() { Solver().Solve(); }
 void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
-void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
+void MainWindow::cmdTYUSI_Click() {
+    if (shortSolver_ && shortSolver_->Computing())
+        shortSolver_->AbortComputation();
+    else
+        Solver().Abort();
+}
 void MainWindow::cmdHYOUJI_Click() { Reset(st, *this); }
 
 void MainWindow::cmdRND_Click() {
     if (stopping_) return;
-    Scramble(st, *this, *this, ClockSeededUniform());
+    if (mnuKuzusiJoutai->isChecked())
+        ShortSolver().RandomStateScramble();
+    else
+        Scramble(st, *this, *this, ClockSeededUniform());
 }
+
+void MainWindow::cmdTANTEJUN_Click() { ShortSolver().Solve(); }
+
+void MainWindow::mnuTANCOPY_Click() {
+    if (!ShortSolver().CopySolution())
+        SetModeCaption(QString::fromUtf8("短手順: コピーする手順がまだありません。"));
+}
+
+void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setValue(kScrambleModeKey, randomState); }
 
 void MainWindow::cmdModosi_Click() {
     if (stopping_) return;
