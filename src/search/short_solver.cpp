@@ -255,7 +255,7 @@ void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std
     for (const auto& a : c1) {
         if (lim.expired) return;
         const int l1 = static_cast<int>(a.moves.size());
-        const auto c2 = ranked(t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), 4 * kKeep2, 0, lim),
+        const auto c2 = ranked(t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), kKeep2 == 1 ? 1 : 4 * kKeep2, 0, lim),
                                [&](const ReductionState& s) { return t.Phase3Bound(s); }, kKeep2);
         for (const auto& b : c2) {
             if (lim.expired) return;
