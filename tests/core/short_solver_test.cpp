@@ -146,7 +146,9 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         const ShortSolution s = SolveShort(c, o);
         EXPECT_TRUE(s.solved && Solves(c, s));
         // (A sanitizer build, which sets the count, may be too slow for the search to finish.)
-        if (!std::getenv("VX_SHORT_TEST_COUNT")) EXPECT_FALSE(s.fromStageSolver);
+        if (!std::getenv("VX_SHORT_TEST_COUNT")) {
+            EXPECT_FALSE(s.fromStageSolver);
+        }
         EXPECT_LE(s.obtm, 80);
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
