@@ -1,6 +1,8 @@
 #include "ui/short_solve_controller.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -89,13 +91,20 @@ void ShortSolveController::Solve() {
         w_.SetModeCaption(QString::fromUtf8("短手順: すでに揃っています。"));
         return;
     }
-    Compute(st.CubeState, Purpose::Solve);
+    auto solution = ComputeAndWait(st.CubeState, Purpose::Solve);
+    if (!solution) return;
+    last_ = std::move(*solution);
+    Play();
 }
 
-void ShortSolveController::RandomStateScramble() {
-    if (Busy() || w_.st.Solving != kFalse || w_.Stopping()) return;
+std::optional<std::vector<std::string>> ShortSolveController::RandomStateTokens() {
+    if (Busy() || w_.st.Solving != kFalse || w_.Stopping()) return std::nullopt;
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    Compute(search::RandomStateCube(seed), Purpose::Scramble);
+    const auto solution = ComputeAndWait(search::RandomStateCube(seed), Purpose::Scramble);
+    if (!solution) return std::nullopt;
+    std::vector<std::string> tokens;
+    for (const auto& p : solution->phases) tokens.insert(tokens.end(), p.tokens.begin(), p.tokens.end());
+    return InverseTokens(tokens);
 }
 
 bool ShortSolveController::CopySolution() {
@@ -113,11 +122,12 @@ void ShortSolveController::AbortComputation() {
     mode_ = Mode::Idle;
 }
 
-void ShortSolveController::Compute(const Cube& position, Purpose purpose) {
+std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const Cube& position, Purpose purpose) {
     JoinFinishedWorkers();
     mode_ = Mode::Computing;
     purpose_ = purpose;
     position_ = position;
+    result_.reset();
     const std::uint64_t request = ++request_;
     Lock();
     const bool ready = search::ShortTablesReady();
@@ -130,31 +140,59 @@ void ShortSolveController::Compute(const Cube& position, Purpose purpose) {
     progress_->show();
     progress_->raise();
 
-    std::lock_guard lock(mutex_);
-    workers_.push_back(Worker{});
-    Worker& worker = workers_.back();
-    worker.request = request;
-    worker.thread = std::thread([this, request, position] {
-        if (!search::ShortTablesReady()) {
-            int lastPercent = -1;
-            search::PrepareShortTables([this, request, &lastPercent](double fraction) {
-                const int percent = static_cast<int>(fraction * 100.0);
-                if (percent == lastPercent) return;
-                lastPercent = percent;
-                QMetaObject::invokeMethod(this, [this, request, fraction] { OnProgress(request, fraction); },
-                                          Qt::QueuedConnection);
-            });
-        }
-        search::ShortSolution solution = search::SolveShort(position);
-        {
-            std::lock_guard lock(mutex_);
-            for (auto& w : workers_)
-                if (w.request == request) w.finished = true;
-        }
-        QMetaObject::invokeMethod(
-            this, [this, request, solution = std::move(solution)]() mutable { OnComputed(request, std::move(solution)); },
-            Qt::QueuedConnection);
-    });
+    {
+        std::lock_guard lock(mutex_);
+        workers_.push_back(Worker{});
+        Worker& worker = workers_.back();
+        worker.request = request;
+        worker.thread = std::thread([this, request, position] {
+            if (!search::ShortTablesReady()) {
+                int lastPercent = -1;
+                search::PrepareShortTables([this, request, &lastPercent](double fraction) {
+                    const int percent = static_cast<int>(fraction * 100.0);
+                    if (percent == lastPercent) return;
+                    lastPercent = percent;
+                    QMetaObject::invokeMethod(this, [this, request, fraction] { OnProgress(request, fraction); },
+                                              Qt::QueuedConnection);
+                });
+            }
+            search::ShortSolution solution = search::SolveShort(position);
+            {
+                std::lock_guard lock(mutex_);
+                for (auto& w : workers_)
+                    if (w.request == request) w.finished = true;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, request, s = std::move(solution)]() mutable { OnComputed(request, std::move(s)); },
+                Qt::QueuedConnection);
+        });
+    }
+
+    // The result, an abort or the window closing ends this wait.
+    while (mode_ == Mode::Computing && !w_.Stopping())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (w_.Stopping() || !result_) return std::nullopt;
+    JoinFinishedWorkers();
+    progress_->hide();
+    std::optional<search::ShortSolution> solution = std::move(result_);
+    result_.reset();
+    if (w_.st.CubeState != position_ && purpose == Purpose::Solve) {
+        // Nothing should turn the cube meanwhile; if something did, the solution would not fit.
+        Unlock();
+        w_.SetModeCaption(QString::fromUtf8("短手順: 計算中にキューブが動いたので中止しました。"));
+        return std::nullopt;
+    }
+    if (!solution->solved) {
+        Unlock();
+        w_.SetModeCaption(QString::fromUtf8("手動モード"));
+        showRefusal(solution->refusal.empty() ? QString::fromUtf8("解を見つけられませんでした。") : Utf8(solution->refusal));
+        return std::nullopt;
+    }
+    if (purpose == Purpose::Scramble) {
+        Unlock();
+        w_.SetModeCaption(QString::fromUtf8("手動モード"));
+    }
+    return solution;
 }
 
 void ShortSolveController::JoinFinishedWorkers() {
@@ -181,35 +219,9 @@ void ShortSolveController::OnProgress(std::uint64_t request, double fraction) {
 }
 
 void ShortSolveController::OnComputed(std::uint64_t request, search::ShortSolution solution) {
-    JoinFinishedWorkers();
-    if (request != request_ || mode_ != Mode::Computing || w_.Stopping()) return;
-    progress_->hide();
-    MainState& st = w_.st;
-    if (st.CubeState != position_ && purpose_ == Purpose::Solve) {
-        // Something turned the cube while the search ran: its solution would not fit.
-        Unlock();
-        mode_ = Mode::Idle;
-        w_.SetModeCaption(QString::fromUtf8("短手順: 計算中にキューブが動いたので中止しました。"));
-        return;
-    }
-    if (!solution.solved) {
-        Unlock();
-        mode_ = Mode::Idle;
-        w_.SetModeCaption(QString::fromUtf8("手動モード"));
-        showRefusal(solution.refusal.empty() ? QString::fromUtf8("解を見つけられませんでした。") : Utf8(solution.refusal));
-        return;
-    }
-    if (purpose_ == Purpose::Scramble) {
-        std::vector<std::string> tokens;
-        for (const auto& p : solution.phases) tokens.insert(tokens.end(), p.tokens.begin(), p.tokens.end());
-        Unlock();
-        mode_ = Mode::Idle;
-        w_.SetModeCaption(QString::fromUtf8("手動モード"));
-        ScrambleWithTokens(st, w_, w_, InverseTokens(tokens));
-        return;
-    }
-    last_ = std::move(solution);
-    Play();
+    if (request != request_ || mode_ != Mode::Computing) return;
+    result_ = std::move(solution);
+    mode_ = Mode::Idle;  // ends the wait in ComputeAndWait
 }
 
 void ShortSolveController::Play() {
@@ -222,6 +234,7 @@ void ShortSolveController::Play() {
     st.RunFlag = kTrue;
     st.AbortRequested = kFalse;
     w_.SetCountText("");
+    w_.cmdSTOP->setChecked(false);
     w_.cmdSTOP->show();
     w_.cmdTYUSI->show();
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,24 +22,25 @@ namespace vx {
 
 class MainWindow;
 
-// The search runs on a thread of its own; the window's thread only shows its progress and, when
-// its result arrives (as a queued call), plays or applies it. The cube is locked meanwhile the
-// way the automatic solver locks it; a cube changed anyway (a click on a face) drops the result.
-// Closing the window drops it too; the controller's destructor waits for the worker to end.
+// The search runs on a thread of its own. The action that asked for it (a long one for the
+// solve, the scramble's own) waits for its result serving events, so the window stays responsive,
+// shows the progress and can abort or close; then it plays or returns the result. The cube's
+// controls are locked meanwhile the way the automatic solver locks them. Closing the window drops
+// the result; the controller's destructor waits for the worker to end.
 class ShortSolveController : public QObject {
     Q_OBJECT
 public:
     explicit ShortSolveController(MainWindow& w);
     ~ShortSolveController() override;
 
-    // "短手順で解く": a solved cube is left alone (the stage line says so); a position turns
-    // cannot make is refused with the position check's reason; otherwise the solution is
-    // computed, listed one line per phase in the history, and played at the animation speed with
-    // 停止/再開 and 中止. A click while one runs is ignored.
+    // "短手順で解く" (run it as a long action): a solved cube is left alone (the stage line says
+    // so); a position turns cannot make is refused with the position check's reason; otherwise
+    // the solution is computed, listed one line per phase in the history, and played at the
+    // animation speed with 停止/再開 and 中止. Returns when it has ended. Ignored while one runs.
     void Solve();
-    // 崩す with the random-state option: a uniformly random position, reached by the inverse of a
-    // short solution of it, turned as the scramble turns (no animation, history or count).
-    void RandomStateScramble();
+    // 崩す with the random-state option: the tokens that turn the solved cube into a uniformly
+    // random position (the inverse of a short solution of it); nothing when aborted or closed.
+    std::optional<std::vector<std::string>> RandomStateTokens();
     // "短手順をコピー": the last short solution's formula to the clipboard (false when none yet).
     bool CopySolution();
     // "中止" while the solution is being computed: the window returns to its idle state at once
@@ -60,9 +63,9 @@ private:
     enum class Mode { Idle, Computing, Playing };
     enum class Purpose { Solve, Scramble };
 
-    // Starts the worker for `position`; `done` runs on the window's thread with its solution
-    // unless the request was dropped (abort, close, a newer request).
-    void Compute(const Cube& position, Purpose purpose);
+    // Starts the worker for `position` and waits, serving events, for its solution; nothing
+    // when aborted, closed or refused (the refusal shown, the controls given back).
+    std::optional<search::ShortSolution> ComputeAndWait(const Cube& position, Purpose purpose);
     void OnProgress(std::uint64_t request, double fraction);
     void OnComputed(std::uint64_t request, search::ShortSolution solution);
     void Play();
@@ -76,6 +79,7 @@ private:
     Purpose purpose_ = Purpose::Solve;
     std::uint64_t request_ = 0;  // the request whose result is awaited; older ones are dropped
     Cube position_{};            // the cube the awaited request solves
+    std::optional<search::ShortSolution> result_;  // arrived for the awaited request
     search::ShortSolution last_;
 
     struct Worker {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 
 #include "search/short_solver.h"
@@ -51,15 +52,25 @@ TEST_F(ShortSolveWindow, SolvesAScrambledCubeAtSpeedZeroPhaseByPhase) {
     const Cube start = w->st.CubeState;
     QString copied;
     w->ShortSolver().setClipboard = [&copied](const QString& t) { copied = t; };
-    Click("cmdTANTEJUN");
-    // While it computes: a busy bar, the cube locked, abort in place of the second solve button.
-    EXPECT_TRUE(w->ShortSolver().Busy());
-    EXPECT_TRUE(w->ShortSolver().Progress()->isVisible());
-    EXPECT_FALSE(w->cmdRND->isEnabled());
-    EXPECT_FALSE(w->cmdTANTEJUN->isVisible());
-    EXPECT_TRUE(w->cmdTYUSI->isVisible());
-    EXPECT_FALSE(w->mnuTANTEJUN->isEnabled());
-    ASSERT_TRUE(WaitIdle());
+    // While it computes (the click's action waits for the search, serving events): a progress
+    // bar, the cube locked, abort in place of the second solve button.
+    bool seen = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (seen || !w->ShortSolver().Computing()) return;
+        seen = true;
+        EXPECT_TRUE(w->ShortSolver().Progress()->isVisible());
+        EXPECT_FALSE(w->cmdRND->isEnabled());
+        EXPECT_FALSE(w->cmdTANTEJUN->isVisible());
+        EXPECT_TRUE(w->cmdTYUSI->isVisible());
+        EXPECT_FALSE(w->mnuTANTEJUN->isEnabled());
+        EXPECT_TRUE(w->Actions().Locked());
+    });
+    probe.start(1);
+    Click("cmdTANTEJUN");  // returns when the solution has played
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(w->ShortSolver().Busy());
+    EXPECT_FALSE(w->Actions().Locked());
 
     const auto& sol = w->ShortSolver().Last();
     ASSERT_TRUE(sol.solved);
@@ -133,17 +144,27 @@ TEST_F(ShortSolveWindow, AbortDuringPlaybackStopsAtOnceAndUnlocks) {
 TEST_F(ShortSolveWindow, AbortOrCloseWhileComputingDropsTheResult) {
     Scramble(kScramble);
     const Cube start = w->st.CubeState;
+    // `act` runs once, from the wait of the running computation.
+    const auto whileComputing = [this](std::function<void()> act) {
+        auto* t = new QTimer(w.get());
+        QObject::connect(t, &QTimer::timeout, [this, t, act] {
+            if (!w->ShortSolver().Computing()) return;
+            t->stop();
+            act();
+        });
+        t->start(1);
+    };
+    whileComputing([this] { QTest::mouseClick(w->cmdTYUSI, Qt::LeftButton); });
     Click("cmdTANTEJUN");
-    ASSERT_TRUE(w->ShortSolver().Computing());
-    Click("cmdTYUSI");
     EXPECT_FALSE(w->ShortSolver().Busy());
     EXPECT_TRUE(w->cmdRND->isEnabled());
+    EXPECT_FALSE(w->Actions().Locked());
+    EXPECT_EQ(Text("lblM1"), QString::fromUtf8("短手順: 中止しました。"));
     QTest::qWait(1500);  // the search's time limit is 1 s: its result arrives and is dropped
     EXPECT_EQ(w->st.CubeState, start);
 
+    whileComputing([this] { w->close(); });
     Click("cmdTANTEJUN");
-    ASSERT_TRUE(w->ShortSolver().Computing());
-    w->close();
     QTest::qWait(1500);
     EXPECT_EQ(w->st.CubeState, start);
     w.reset();  // waits for the worker, if it still runs
