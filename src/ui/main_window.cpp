@@ -89,7 +89,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     actions_ = new ActionQueue(this);
     connect(actions_, &ActionQueue::lockChanged, this, &MainWindow::UpdateInputLocks);
     connect(actions_, &ActionQueue::waitingChanged, this, &MainWindow::UpdateEditMenu);
-    connect(actions_, &ActionQueue::idle, this, &MainWindow::UpdateEditMenu);
+    // At the end of the last action the controls follow the locks again (a solve gives its
+    // controls back at its end even if a mode still holds a lock).
+    connect(actions_, &ActionQueue::idle, this, &MainWindow::UpdateInputLocks);
 
     BuildMenus();
     BuildFrame();

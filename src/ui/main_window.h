@@ -55,7 +55,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Runs a formula on the cube: animated, applied, redrawn, counted and echoed.
+    // Runs a formula on the cube: animated, applied, redrawn, counted and echoed. It runs at
+    // once: call it from inside an action; user input goes through EnqueueFormula.
     void Shikiset(std::string_view formula);
     // Back to the solved cube, drawn anew; the time and count labels are blanked.
     void Shokika() override;
