@@ -156,8 +156,16 @@ int Solve(const Args& given) {
     if (const int status = TakeNotationOption(args, notation)) return status;
     std::optional<std::string_view> typed;
     StartPosition start;
+    bool shortSolve = false;
+    std::chrono::milliseconds limit{1000};
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--state" || args[i] == "--facelets") {
+        if (args[i] == "--short") {
+            shortSolve = true;
+        } else if (args[i] == "--time-limit") {
+            const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
+            if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
+            limit = std::chrono::milliseconds(*ms);
+        } else if (args[i] == "--state" || args[i] == "--facelets") {
             const std::string option(args[i]);
             if (start.stateFile || start.facelets)
                 return UsageError(start.stateFile && option == "--state" ? "--state given twice"
@@ -191,6 +199,7 @@ int Solve(const Args& given) {
         std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
         return 1;
     }
+    if (shortSolve) return SolveShortAndPrint(st.CubeState, limit);
     const SolveOutcome outcome = SolveCube(st, hooks, host);
     const bool solved = outcome == SolveOutcome::Solved;
     std::printf("moves: %d solved: %s\n", st.MoveCount, solved ? "yes" : "no");
@@ -202,9 +211,21 @@ int Bench(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
     if (const int status = TakeNotationOption(args, notation)) return status;
-    int count = 1000;
+    int count = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    bool shortSolve = false, randomState = false;
+    std::chrono::milliseconds limit{1000};
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--short" || args[i] == "--random-state") {
+            (args[i] == "--short" ? shortSolve : randomState) = true;
+            continue;
+        }
+        if (args[i] == "--time-limit") {
+            const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
+            if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
+            limit = std::chrono::milliseconds(*ms);
+            continue;
+        }
         const std::string option(args[i]);
         if (option != "--count" && option != "--seed")
             return UsageError(option.starts_with("--") ? "unknown option " + option : "bench takes no argument \"" + option + "\"");
@@ -220,7 +241,20 @@ int Bench(const Args& given) {
             seed = *s;
         }
     }
+    if (randomState && !shortSolve) return UsageError("--random-state goes with --short");
+    if (count == 0) count = shortSolve ? 100 : 1000;
     ScrambleDrawer draw(seed);
+    if (shortSolve) {
+        MainState scr;
+        HeadlessHooks scrHooks(scr);
+        return BenchShort(count, seed, randomState, [&] {
+            ResetModel(scr);
+            RunAsScramble(scr, [&] {
+                for (int t = 0; t < 25; ++t) Shikiset(scr, scrHooks, draw.Next());
+            });
+            return scr.CubeState;
+        }, limit);
+    }
     MainState st;
     st.AnimationEnabled = kFalse;
     st.AnimationSpeed = 0;
@@ -255,6 +289,7 @@ const std::vector<Command>& Commands() {
         {"apply", &Apply},
         {"solve", &Solve},
         {"bench", &Bench},
+        {"scramble", &Scramble},
     };
     return commands;
 }

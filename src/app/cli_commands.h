@@ -1,9 +1,14 @@
 // The subcommands of vorlix444-cli. Each returns the exit status; 2 means a usage error.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "model/cube.h"
 
 namespace vx::cli {
 
@@ -26,5 +31,13 @@ int Solve(const Args& args);
 
 // bench [--count N] [--seed S]: solves N scrambles of 25 random turns and prints the figures.
 int Bench(const Args& args);
+
+// The short solver's side (cli_short.cpp). solve --short: each phase's formula, then
+// "moves: N solved: yes|no"; bench --short: bench's four lines and the time per position, the
+// table time and the peak memory; scramble --random-state [--seed S]: a random-state scramble.
+int SolveShortAndPrint(const Cube& position, std::chrono::milliseconds limit);
+int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
+               std::chrono::milliseconds limit);
+int Scramble(const Args& args);
 
 }  // namespace vx::cli

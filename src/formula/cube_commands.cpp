@@ -59,6 +59,32 @@ void Scramble(MainState& st, ExecutorHooks& hooks, CommandHost& host, const Unif
     st.Scrambling = kFalse;
 }
 
+void ScrambleWithTokens(MainState& st, ExecutorHooks& hooks, CommandHost& host, const std::vector<std::string>& tokens) {
+    st.Scrambling = kTrue;
+    for (const auto& t : tokens) {
+        if (hooks.Stopping()) break;
+        Shikiset(st, hooks, t);
+    }
+    ClearStopWatch(st, host);
+    st.MoveCount = 0;
+    st.MoveRecord.clear();
+    st.Scrambling = kFalse;
+}
+
+std::vector<std::string> InverseTokens(const std::vector<std::string>& tokens) {
+    std::vector<std::string> out;
+    out.reserve(tokens.size());
+    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
+        std::string t = *it;
+        if (!t.empty()) {
+            char& d = t.back();
+            d = d == '+' ? '-' : d == '-' ? '+' : d;
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
 UndoStep InverseOfNewest(std::string_view record) {
     // c1 .. c4: the first characters of the record (empty past its end).
     std::array<std::string_view, 4> c;

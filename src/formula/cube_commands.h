@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formula/command_host.h"
 #include "formula/executor.h"
@@ -27,6 +28,13 @@ std::string ScrambleToken(double layerDraw, double directionDraw);
 // there is no animation, wait or history; then the stop-watch is stopped and cleared, the
 // history emptied, and count and record set to empty.
 void Scramble(MainState& st, ExecutorHooks& hooks, CommandHost& host, const UniformSource& uniform);
+
+// The same with given tokens (a random-state scramble): each token run while Scrambling, then
+// the stop-watch stopped and cleared, the history emptied, count and record empty.
+void ScrambleWithTokens(MainState& st, ExecutorHooks& hooks, CommandHost& host, const std::vector<std::string>& tokens);
+
+// The tokens that undo `tokens`: in reverse order, "+" and "-" swapped, "2" kept.
+std::vector<std::string> InverseTokens(const std::vector<std::string>& tokens);
 
 // The token that undoes the newest one in `record`, and how many bytes of the record it
 // takes back. "R+" -> "R-" (2), "uw+" -> "uw-" (3), "X+" -> "X-" (2), "(R+..." -> "(R-)" (4

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -34,6 +37,8 @@
 #include "ui/key_map.h"
 #include "ui/message_box.h"
 #include "ui/screen_twips.h"
+#include "ui/settings_store.h"
+#include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
 #include "ui/qt_text.h"
@@ -100,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildFrame();
     BuildClickTargets();
     BuildButtonsAndLabels();
+    BuildSolveEntries();
 
     cmdSTOP->setCheckable(true);  // pressed while the solve is paused
 
@@ -234,6 +240,53 @@ void MainWindow::BuildButtonsAndLabels() {
     for (QLabel* l : {Label4, Label5, static_cast<QLabel*>(Label13)}) l->resize(l->sizeHint().expandedTo(l->size()));
 }
 
+namespace {
+constexpr const char* kScrambleModeKey = "scramble/randomState";
+}
+
+void MainWindow::BuildSolveEntries() {
+    cmdTANTEJUN = new QPushButton(QString::fromUtf8("短手順で解く"), client_);
+    cmdTANTEJUN->setObjectName("cmdTANTEJUN");
+    // Below 自動解法, where pause and abort stand while a solve runs.
+    cmdTANTEJUN->setGeometry(TwipsRect(1080, 6960, 1455, 495));
+    cmdTANTEJUN->setFont(GothicFont(10.5));
+    cmdTANTEJUN->setFocusPolicy(Qt::TabFocus);
+    cmdTANTEJUN->setToolTip(QString::fromUtf8("探索で短い手順を求めて、その手順で解きます (F5)"));
+    connect(cmdTANTEJUN, &QPushButton::clicked, this, &MainWindow::cmdTANTEJUN_Click);
+
+    mnuKAIHOU = new QMenu(QString::fromUtf8("解法(&K)"), this);
+    mnuKAIHOU->setObjectName("mnuKAIHOU");
+    mnuKAIHOU->setFont(font());
+    menuBar()->insertMenu(mnuHELP->menuAction(), mnuKAIHOU);
+    mnuJIDOU = mnuKAIHOU->addAction(QString::fromUtf8("自動解法"));
+    mnuJIDOU->setObjectName("mnuJIDOU");
+    connect(mnuJIDOU, &QAction::triggered, this, &MainWindow::cmdJIDOU_Click);
+    mnuTANTEJUN = mnuKAIHOU->addAction(QString::fromUtf8("短手順で解く"));
+    mnuTANTEJUN->setObjectName("mnuTANTEJUN");
+    mnuTANTEJUN->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(mnuTANTEJUN, &QAction::triggered, this, &MainWindow::cmdTANTEJUN_Click);
+    mnuKAIHOU->addSeparator();
+    mnuTANCOPY = mnuKAIHOU->addAction(QString::fromUtf8("短手順をコピー"));
+    mnuTANCOPY->setObjectName("mnuTANCOPY");
+    mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
+
+    mnuSettei->addSeparator();
+    auto* group = new QActionGroup(this);
+    mnuKuzusiKaiten = mnuSettei->addAction(QString::fromUtf8("崩す: 25手のランダム回転"));
+    mnuKuzusiKaiten->setObjectName("mnuKuzusiKaiten");
+    mnuKuzusiJoutai = mnuSettei->addAction(QString::fromUtf8("崩す: ランダムな状態（競技の崩し方）"));
+    mnuKuzusiJoutai->setObjectName("mnuKuzusiJoutai");
+    for (QAction* a : {mnuKuzusiKaiten, mnuKuzusiJoutai}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    const bool randomState = OpenSettingsStore()->value(kScrambleModeKey, false).toBool();
+    (randomState ? mnuKuzusiJoutai : mnuKuzusiKaiten)->setChecked(true);
+    connect(mnuKuzusiKaiten, &QAction::triggered, this, [this] { mnuKuzusi_Click(false); });
+    connect(mnuKuzusiJoutai, &QAction::triggered, this, [this] { mnuKuzusi_Click(true); });
+}
+
 void MainWindow::SetModeCaption(const QString& text) {
     lblM1->setText(text);
     const QRect design = TwipsRect(840, 240, 1380, 285);
@@ -366,6 +419,11 @@ SolverController& MainWindow::Solver() {
     return *solver_;
 }
 
+ShortSolveController& MainWindow::ShortSolver() {
+    if (!shortSolver_) shortSolver_ = std::make_unique<ShortSolveController>(*this);
+    return *shortSolver_;
+}
+
 void MainWindow::AnimateTurn(std::string_view layer, std::string_view direction) {
     // With enough actions waiting the turns play without pictures until the queue has caught up.
     if (actions_->Waiting() > 0 && PacedSpeed(st.AnimationSpeed, actions_->Waiting()) == 0) return;
@@ -383,7 +441,9 @@ void MainWindow::RedrawAfterTurn() {
 
 void MainWindow::ShowMoveCount(int count) { lblTESU->setText(Utf8(MoveCountText(count))); }
 
-void MainWindow::Listin(std::string_view echo) { History()->LISTIN(Utf8(echo)); }
+void MainWindow::Listin(std::string_view echo) {
+    if (!echoMuted) History()->LISTIN(Utf8(echo));
+}
 
 void MainWindow::SetTimerEnabled(bool enabled) {
     if (enabled)
@@ -484,10 +544,35 @@ void MainWindow::cmdJIDOU_Click() {
 }
 
 void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
-void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
+void MainWindow::cmdTYUSI_Click() {
+    if (shortSolver_ && shortSolver_->Computing())
+        shortSolver_->AbortComputation();
+    else
+        Solver().Abort();
+}
 void MainWindow::cmdHYOUJI_Click() { actions_->Enqueue(ActionKind::Short, [this] { ResetAction(); }); }
 void MainWindow::cmdRND_Click() { actions_->Enqueue(ActionKind::Short, [this] { ScrambleAction(); }); }
 void MainWindow::cmdModosi_Click() { actions_->Enqueue(ActionKind::Short, [this] { UndoAction(); }); }
+
+void MainWindow::cmdTANTEJUN_Click() {
+    // One long action from the search to the last turn, as 自動解法.
+    actions_->Enqueue(ActionKind::Long, [this] {
+        const Cube before = st.CubeState;
+        ShortSolver().Solve();
+        if (st.CubeState != before) {
+            st.RedoTokens.clear();
+            restoreIsLast_ = false;
+        }
+        UpdateEditMenu();
+    });
+}
+
+void MainWindow::mnuTANCOPY_Click() {
+    if (!ShortSolver().CopySolution())
+        SetModeCaption(QString::fromUtf8("短手順: コピーする手順がまだありません。"));
+}
+
+void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setValue(kScrambleModeKey, randomState); }
 
 void MainWindow::mnuUndo_Click() {
     // Decided when it runs, not when it is pressed: a Ctrl+Z typed behind a queued scramble
@@ -520,8 +605,16 @@ void MainWindow::RedoAction() {
 
 void MainWindow::ScrambleAction() {
     if (stopping_) return;
-    KeepRestorePoint(QStringLiteral("崩す"));
-    Scramble(st, *this, *this, ClockSeededUniform());
+    if (mnuKuzusiJoutai->isChecked()) {
+        // A random state: the search runs first (the action waits for it, serving events).
+        const auto tokens = ShortSolver().RandomStateTokens();
+        if (!tokens || stopping_) return;
+        KeepRestorePoint(QStringLiteral("崩す"));
+        ScrambleWithTokens(st, *this, *this, *tokens);
+    } else {
+        KeepRestorePoint(QStringLiteral("崩す"));
+        Scramble(st, *this, *this, ClockSeededUniform());
+    }
     st.RedoTokens.clear();
     restoreIsLast_ = true;
     UpdateEditMenu();

@@ -35,6 +35,7 @@ class ColourEditor;
 class CubeViewWidget;
 class HistoryWindow;
 class KeyHelpWindow;
+class ShortSolveController;
 class SolverController;
 struct ClickTarget;
 
@@ -66,6 +67,8 @@ public:
     void SetModeCaption(const QString& text);
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
+    // 短手順で解く and the random-state scramble, made on first use.
+    ShortSolveController& ShortSolver();
     const MonotonicClock& StopWatchClock() const { return clock_; }
     // The colour editor's panel, made on first use.
     ColourEditor& Editor();
@@ -98,6 +101,8 @@ public:
     void ShowMoveCount(int count) override;
     void Listin(std::string_view echo) override;
     bool Stopping() const override { return stopping_; }
+    // While set, turns leave no line in the history (the short solver writes its lines itself).
+    bool echoMuted = false;
 
     // AnimationHost
     CubeView& View() override { return *view_; }
@@ -122,6 +127,7 @@ public:
     QPushButton* cmdEND = nullptr;
     QPushButton* cmdModosi = nullptr;
     QPushButton* cmdTimer = nullptr;
+    QPushButton* cmdTANTEJUN = nullptr;  // 短手順で解く
     QLabel* lblM1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
@@ -152,6 +158,12 @@ public:
     QMenu* mnuSettei = nullptr;
     QAction* mnuRireki = nullptr;
     QAction* mnuANIME = nullptr;
+    QAction* mnuKuzusiKaiten = nullptr;  // 崩す: 25 random turns
+    QAction* mnuKuzusiJoutai = nullptr;  // 崩す: a random state
+    QMenu* mnuKAIHOU = nullptr;          // 解法
+    QAction* mnuJIDOU = nullptr;
+    QAction* mnuTANTEJUN = nullptr;
+    QAction* mnuTANCOPY = nullptr;
     QMenu* mnuHELP = nullptr;
     QAction* mnuVer = nullptr;
     QAction* mnuHELPON = nullptr;
@@ -163,6 +175,8 @@ protected:
 
 private:
     void BuildMenus();
+    // The menu 解法 and the scramble options of 設定, with the button 短手順で解く.
+    void BuildSolveEntries();
     void BuildButtonsAndLabels();
     void BuildFrame();
     void BuildClickTargets();
@@ -222,6 +236,10 @@ private:
     void mnuRedo_Click();
     void mnuRestore_Click();
 
+    void cmdTANTEJUN_Click();
+    void mnuTANCOPY_Click();
+    void mnuKuzusi_Click(bool randomState);
+
     void cmdEND_Click();
     void mnuEND_Click();
     void mnuRireki_Click();
@@ -238,6 +256,7 @@ private:
     HistoryWindow* history_ = nullptr;
     std::unique_ptr<SolverController> solver_;
     ColourEditor* editor_ = nullptr;
+    std::unique_ptr<ShortSolveController> shortSolver_;
     bool stopping_ = false;
     bool endWithoutUnload_ = false;
 };

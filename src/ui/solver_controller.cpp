@@ -1,5 +1,6 @@
 #include "ui/solver_controller.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -97,6 +98,9 @@ void SolverController::LockControls() {
     for (ClickLabel* c : w_.Image2) c->hide();
     for (QLabel* c : w_.Label3) c->setEnabled(false);
     for (ClickLabel* c : w_.Label1) c->hide();
+    // Pause and abort take the place of the second solve button.
+    w_.cmdTANTEJUN->hide();
+    for (QAction* a : {w_.mnuJIDOU, w_.mnuTANTEJUN, w_.mnuTANCOPY}) a->setEnabled(false);
 }
 
 void SolverController::UnlockControls() {
@@ -105,6 +109,8 @@ void SolverController::UnlockControls() {
     for (ClickLabel* c : w_.Image2) c->show();
     for (ClickLabel* c : w_.Label1) c->show();
     for (QLabel* c : w_.Label3) c->setEnabled(true);
+    w_.cmdTANTEJUN->show();
+    for (QAction* a : {w_.mnuJIDOU, w_.mnuTANTEJUN, w_.mnuTANCOPY}) a->setEnabled(true);
 }
 
 void SolverController::SetStageCaption(std::string_view caption) { w_.SetModeCaption(Utf8(caption)); }

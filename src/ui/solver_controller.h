@@ -59,6 +59,12 @@ public:
     void ShowSolverMessage(std::string_view text, std::string_view caption) override;
     void Wait(int ms) override;
 
+    // The controls that change the cube, locked while a solve runs (the short solver's too):
+    // the buttons disabled, the rotation frame and the pictures round the cube hidden, and the
+    // entries that start a solve out of reach.
+    void LockControls();
+    void UnlockControls();
+
 protected:
     // A main window that closes takes a shown message window with it, so the solve unwinds.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,8 +72,6 @@ protected:
 private:
     // The stop-watch's start at the beginning of a solve: Timer1 on, both labels blank.
     void StartSolveStopWatch();
-    void LockControls();
-    void UnlockControls();
     void ShowPaused(bool paused);
 
     MainWindow& w_;

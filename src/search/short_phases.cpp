@@ -1,0 +1,579 @@
+#include "search/short_phases.h"
+
+#include <algorithm>
+
+#include "search/short_pieces.h"
+#include "solver/letter_tables.h"
+
+namespace vx::search {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Binomial coefficients and the colex rank of a 24-bit mask, a byte at a time.
+struct Combinatorics {
+    std::array<std::array<std::uint32_t, 25>, 25> binom{};
+    // rankPart[b][byte][k]: what byte b adds to the rank when k set bits lie below it.
+    std::array<std::array<std::array<std::uint32_t, 25>, 256>, 3> rankPart{};
+    std::array<std::uint8_t, 256> rank70{};  // an 8-bit mask with four bits set -> 0..69
+    std::array<std::uint8_t, 70> unrank70{};
+    Combinatorics() {
+        for (int n = 0; n < 25; ++n) {
+            binom[static_cast<std::size_t>(n)][0] = 1;
+            for (int k = 1; k <= n; ++k)
+                binom[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
+                    binom[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)] +
+                    (k <= n - 1 ? binom[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k)] : 0);
+        }
+        for (int b = 0; b < 3; ++b)
+            for (int v = 0; v < 256; ++v)
+                for (int k = 0; k < 25; ++k) {
+                    std::uint32_t r = 0;
+                    int j = k;
+                    for (int q = 0; q < 8; ++q)
+                        if (v >> q & 1) {
+                            ++j;
+                            const int pos = 8 * b + q;
+                            if (j <= 24 && j <= pos) r += binom[static_cast<std::size_t>(pos)][static_cast<std::size_t>(j)];
+                        }
+                    rankPart[static_cast<std::size_t>(b)][static_cast<std::size_t>(v)][static_cast<std::size_t>(k)] = r;
+                }
+        rank70.fill(255);
+        int n = 0;
+        for (int v = 0; v < 256; ++v)
+            if (__builtin_popcount(static_cast<unsigned>(v)) == 4) {
+                rank70[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(n);
+                unrank70[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(v);
+            }
+    }
+    std::uint32_t Rank(std::uint32_t mask) const {
+        const unsigned b0 = mask & 0xFF, b1 = mask >> 8 & 0xFF, b2 = mask >> 16 & 0xFF;
+        const int k1 = __builtin_popcount(b0), k2 = k1 + __builtin_popcount(b1);
+        return rankPart[0][b0][0] + rankPart[1][b1][static_cast<std::size_t>(k1)] + rankPart[2][b2][static_cast<std::size_t>(k2)];
+    }
+};
+
+const Combinatorics& Comb() {
+    static const Combinatorics c;
+    return c;
+}
+
+// Colours (model face indices) and slot groups.
+constexpr std::uint32_t FaceSlots(int f) { return 0xFu << (4 * f); }
+constexpr std::uint32_t kUDSlots = FaceSlots(0) | FaceSlots(5);
+constexpr std::uint32_t kFBSlots = FaceSlots(1) | FaceSlots(3);
+constexpr std::uint32_t kRLSlots = FaceSlots(2) | FaceSlots(4);
+constexpr std::uint32_t Gather(std::uint32_t mask, int f1, int f2) {
+    return (mask >> (4 * f1) & 0xF) | (mask >> (4 * f2) & 0xF) << 4;
+}
+constexpr std::uint32_t Scatter(std::uint32_t v, int f1, int f2) {
+    return (v & 0xF) << (4 * f1) | (v >> 4 & 0xF) << (4 * f2);
+}
+
+constexpr std::array<int, 27> kAllMoves = [] {
+    std::array<int, 27> a{};
+    for (int i = 0; i < 27; ++i) a[static_cast<std::size_t>(i)] = i;
+    return a;
+}();
+constexpr std::array<int, 23> kPhase2Moves{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 25};
+constexpr std::array<int, 17> kPhase3Moves{1, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 19, 22, 25};
+
+// Position of a move's layer on its axis (U 0, Uw 1, D 2): turns of one axis commute, so after a
+// turn only deeper layers of the same axis may follow.
+constexpr int LayerPos(int kind) { return kind < 3 ? 0 : kind < 6 ? 2 : 1; }
+constexpr bool MayFollow(int prev, int m) {
+    if (prev < 0) return true;
+    const int kp = MoveKind(prev), km = MoveKind(m);
+    if (kp == km) return false;
+    if (MoveAxis(prev) == MoveAxis(m)) return LayerPos(km) > LayerPos(kp);
+    return true;
+}
+
+struct MaskMoves {
+    // Where a move sends a mask of centre slots, and one of wing slots.
+    std::array<std::array<std::array<std::uint32_t, 256>, 3>, kMoves> centre{}, wing{};
+    // Phase 3: where a class-keeping move sends the high (low) wing slot of an edge.
+    std::array<std::array<std::uint8_t, 12>, kMoves> highEdge{}, lowEdge{};
+    std::array<std::uint8_t, 12> highSlot{}, lowSlot{};
+    std::uint32_t highMask = 0;
+    // How a move changes the wing permutation's parity, and (for a class-keeping move) the phase-3
+    // bit: corner parity xor the parity of the high wings' edge permutation.
+    std::array<int, kMoves> wingFlip{}, bitFlip{};
+    MaskMoves() {
+        const PieceMaps& p = Pieces();
+        for (int m = 0; m < kMoves; ++m)
+            for (int b = 0; b < 3; ++b)
+                for (int v = 0; v < 256; ++v) {
+                    std::uint32_t c = 0, w = 0;
+                    for (int q = 0; q < 8; ++q)
+                        if (v >> q & 1) {
+                            c |= 1u << p.centreTo[static_cast<std::size_t>(m)][static_cast<std::size_t>(8 * b + q)];
+                            w |= 1u << p.wingTo[static_cast<std::size_t>(m)][static_cast<std::size_t>(8 * b + q)];
+                        }
+                    centre[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)][static_cast<std::size_t>(v)] = c;
+                    wing[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)][static_cast<std::size_t>(v)] = w;
+                }
+        for (int s = 0; s < 24; ++s) {
+            const int e = p.wingEdge[static_cast<std::size_t>(s)];
+            if (p.wingHigh[static_cast<std::size_t>(s)]) {
+                highSlot[static_cast<std::size_t>(e)] = static_cast<std::uint8_t>(s);
+                highMask |= 1u << s;
+            } else {
+                lowSlot[static_cast<std::size_t>(e)] = static_cast<std::uint8_t>(s);
+            }
+        }
+        for (int m = 0; m < kMoves; ++m)
+            for (int e = 0; e < 12; ++e) {
+                highEdge[static_cast<std::size_t>(m)][static_cast<std::size_t>(e)] =
+                    p.wingEdge[p.wingTo[static_cast<std::size_t>(m)][highSlot[static_cast<std::size_t>(e)]]];
+                lowEdge[static_cast<std::size_t>(m)][static_cast<std::size_t>(e)] =
+                    p.wingEdge[p.wingTo[static_cast<std::size_t>(m)][lowSlot[static_cast<std::size_t>(e)]]];
+            }
+        for (int m = 0; m < kMoves; ++m) {
+            wingFlip[static_cast<std::size_t>(m)] = PermParity(p.wingTo[static_cast<std::size_t>(m)].data(), 24);
+            bitFlip[static_cast<std::size_t>(m)] = (IsQuarter(m) ? 1 : 0) ^ PermParity(highEdge[static_cast<std::size_t>(m)].data(), 12);
+        }
+    }
+    static int PermParity(const std::uint8_t* q, int n) {
+        int par = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) par ^= q[i] > q[j];
+        return par;
+    }
+    std::uint32_t Centre(int m, std::uint32_t x) const {
+        const auto& t = centre[static_cast<std::size_t>(m)];
+        return t[0][x & 0xFF] | t[1][x >> 8 & 0xFF] | t[2][x >> 16 & 0xFF];
+    }
+    std::uint32_t Wing(int m, std::uint32_t x) const {
+        const auto& t = wing[static_cast<std::size_t>(m)];
+        return t[0][x & 0xFF] | t[1][x >> 8 & 0xFF] | t[2][x >> 16 & 0xFF];
+    }
+};
+
+const MaskMoves& MM() {
+    static const MaskMoves m;
+    return m;
+}
+
+int Parity(const std::uint8_t* p, int n) {
+    int par = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) par ^= p[i] > p[j];
+    return par;
+}
+
+std::uint32_t ColourMask(const ReductionState& s, int colour) {
+    std::uint32_t m = 0;
+    for (int c = 0; c < 24; ++c)
+        if (s.centre[static_cast<std::size_t>(c)] == colour) m |= 1u << c;
+    return m;
+}
+
+// A breadth-first fill of a distance table from the goal states.
+template <typename Expand>
+void Fill(std::vector<std::uint8_t>& table, std::vector<std::uint32_t> queue, Expand&& expand) {
+    for (std::uint32_t s : queue) table[s] = 0;
+    std::size_t head = 0;
+    while (head < queue.size()) {
+        const std::uint32_t s = queue[head++];
+        const std::uint8_t d = table[s];
+        expand(s, [&](std::uint32_t t) {
+            if (table[t] == 0xFF) {
+                table[t] = static_cast<std::uint8_t>(d + 1);
+                queue.push_back(t);
+            }
+        });
+    }
+}
+
+// Phase coordinates.
+struct P1 {
+    std::uint32_t ud;
+};
+struct P2 {
+    std::uint32_t fb, u, hi;  // slots of the F/B colours, of the U colour, of the high wings
+    int par;
+};
+
+// Phase 2's centre index: the F/B colours among the 16 side slots (slots 4..19), the U colour
+// among the U/D slots, and the wing parity.
+std::uint32_t P2CentreIndex(std::uint32_t fb, std::uint32_t u, int par) {
+    const auto& c = Comb();
+    return (c.Rank(fb >> 4) * 70 + c.rank70[Gather(u, 0, 5)]) * 2 + static_cast<std::uint32_t>(par);
+}
+struct P3 {
+    std::uint32_t u, f, r;
+    int bit;
+    std::array<std::uint8_t, 12> hp, lp;  // edge slot of each edge's high (low) wing, edges in search order
+    int groups;                           // how many groups of three edges (in that order) must pair
+};
+
+std::uint32_t P3CentreIndex(std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) {
+    const auto& c = Comb();
+    return ((static_cast<std::uint32_t>(c.rank70[Gather(u, 0, 5)]) * 70 + c.rank70[Gather(f, 1, 3)]) * 70 +
+            c.rank70[Gather(r, 2, 4)]) * 2 + static_cast<std::uint32_t>(bit);
+}
+std::uint32_t PairIndex(const std::uint8_t* h, const std::uint8_t* l) {
+    return ((static_cast<std::uint32_t>(h[0]) * 12 + h[1]) * 12 + h[2]) * 1728 + (static_cast<std::uint32_t>(l[0]) * 12 + l[1]) * 12 + l[2];
+}
+
+}  // namespace
+
+ReductionState Move(const ReductionState& s, int m) {
+    const PieceMaps& p = Pieces();
+    ReductionState t;
+    for (int c = 0; c < 24; ++c) t.centre[p.centreTo[static_cast<std::size_t>(m)][static_cast<std::size_t>(c)]] = s.centre[static_cast<std::size_t>(c)];
+    for (int w = 0; w < 24; ++w) t.wing[p.wingTo[static_cast<std::size_t>(m)][static_cast<std::size_t>(w)]] = s.wing[static_cast<std::size_t>(w)];
+    t.cornerParity = s.cornerParity ^ (IsQuarter(m) ? 1 : 0);
+    return t;
+}
+
+ReductionState ReadReduction(const Cube& cube) {
+    const PieceMaps& p = Pieces();
+    ReductionState s;
+    for (int c = 0; c < 24; ++c) s.centre[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(ColourIndexOf(cube.s[p.centreSticker[static_cast<std::size_t>(c)]]));
+    for (int w = 0; w < 24; ++w) {
+        const int a = ColourIndexOf(cube.s[p.wingSticker[static_cast<std::size_t>(w)][0]]);
+        const int b = ColourIndexOf(cube.s[p.wingSticker[static_cast<std::size_t>(w)][1]]);
+        for (int h = 0; h < 24; ++h)
+            if (p.wingSticker[static_cast<std::size_t>(h)][0] / 16 == a && p.wingSticker[static_cast<std::size_t>(h)][1] / 16 == b)
+                s.wing[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(h);
+    }
+    // Corner permutation parity: a corner is known by its colour set.
+    std::array<std::uint8_t, 8> perm{};
+    std::array<unsigned, 8> home{};
+    for (int k = 0; k < 8; ++k)
+        for (int j = 0; j < 3; ++j) home[static_cast<std::size_t>(k)] |= 1u << (p.cornerSticker[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] / 16);
+    for (int k = 0; k < 8; ++k) {
+        unsigned m = 0;
+        for (int j = 0; j < 3; ++j) m |= 1u << ColourIndexOf(cube.s[p.cornerSticker[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]]);
+        for (int h = 0; h < 8; ++h)
+            if (home[static_cast<std::size_t>(h)] == m) perm[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(h);
+    }
+    s.cornerParity = Parity(perm.data(), 8);
+    return s;
+}
+
+struct ReductionTables::Impl {
+    static P1 ToP1(const ReductionState& s) { return {ColourMask(s, 0) | ColourMask(s, 5)}; }
+    static P2 ToP2(const ReductionState& s) {
+        P2 x{ColourMask(s, 1) | ColourMask(s, 3), ColourMask(s, 0), 0, Parity(s.wing.data(), 24)};
+        for (int w = 0; w < 24; ++w)
+            if (MM().highMask >> s.wing[static_cast<std::size_t>(w)] & 1) x.hi |= 1u << w;
+        return x;
+    }
+    static P3 ToP3(const ReductionState& s, const std::array<std::uint8_t, 12>& order, int groups) {
+        const PieceMaps& p = Pieces();
+        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), 0, {}, {}, groups};
+        std::array<std::uint8_t, 12> hp{}, lp{};
+        for (int w = 0; w < 24; ++w) {
+            const int id = s.wing[static_cast<std::size_t>(w)];
+            const int e = p.wingEdge[static_cast<std::size_t>(id)];
+            (p.wingHigh[static_cast<std::size_t>(id)] ? hp : lp)[static_cast<std::size_t>(e)] = p.wingEdge[static_cast<std::size_t>(w)];
+        }
+        x.bit = s.cornerParity ^ Parity(hp.data(), 12);
+        for (std::size_t i = 0; i < 12; ++i) {
+            x.hp[i] = hp[order[i]];
+            x.lp[i] = lp[order[i]];
+        }
+        return x;
+    }
+    // Edges in an order for phase 3's two steps: the six easiest to pair (two triples by the pair
+    // table) first, the rest after.
+    static std::array<std::uint8_t, 12> PairOrder(const ReductionTables& t, const ReductionState& s) {
+        std::array<std::uint8_t, 12> id{};
+        for (std::uint8_t i = 0; i < 12; ++i) id[i] = i;
+        const P3 x = ToP3(s, id, 4);
+        std::array<std::uint8_t, 12> order{};
+        std::array<bool, 12> used{};
+        for (int g = 0; g < 4; ++g) {
+            int best = 1000;
+            std::array<std::uint8_t, 3> pick{};
+            for (std::uint8_t a = 0; a < 12; ++a)
+                for (std::uint8_t b = static_cast<std::uint8_t>(a + 1); b < 12; ++b)
+                    for (std::uint8_t c = static_cast<std::uint8_t>(b + 1); c < 12; ++c) {
+                        if (used[a] || used[b] || used[c]) continue;
+                        const std::uint8_t h[3]{x.hp[a], x.hp[b], x.hp[c]}, l[3]{x.lp[a], x.lp[b], x.lp[c]};
+                        const int d = t.pair_[PairIndex(h, l)];
+                        if (d < best) best = d, pick = {a, b, c};
+                    }
+            for (std::size_t k = 0; k < 3; ++k) {
+                order[static_cast<std::size_t>(3 * g) + k] = pick[k];
+                used[pick[k]] = true;
+            }
+        }
+        return order;
+    }
+    static P1 Apply(const P1& x, int m) { return {MM().Centre(m, x.ud)}; }
+    static P2 Apply(const P2& x, int m) {
+        return {MM().Centre(m, x.fb), MM().Centre(m, x.u), MM().Wing(m, x.hi), x.par ^ MM().wingFlip[static_cast<std::size_t>(m)]};
+    }
+    static P3 Apply(const P3& x, int m) {
+        const MaskMoves& mm = MM();
+        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[static_cast<std::size_t>(m)], {}, {}, x.groups};
+        for (std::size_t e = 0; e < 12; ++e) {
+            y.hp[e] = mm.highEdge[static_cast<std::size_t>(m)][x.hp[e]];
+            y.lp[e] = mm.lowEdge[static_cast<std::size_t>(m)][x.lp[e]];
+        }
+        return y;
+    }
+    static int Bound(const ReductionTables& t, const P1& x) { return t.p1_[Comb().Rank(x.ud)]; }
+    static int Bound(const ReductionTables& t, const P2& x) {
+        // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
+        const int a = t.p2c_[P2CentreIndex(x.fb, x.u, x.par)], b = t.p2w_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
+        return std::max({a, b, (a + b) * 5 / 8});
+    }
+    static int Bound(const ReductionTables& t, const P3& x) {
+        // Not a strict lower bound: the groups' distances add up partly (weights below), which
+        // finds a pairing far sooner at the cost of a move or two now and then.
+        const int c = t.p3c_[P3CentreIndex(x.u, x.f, x.r, x.bit)];
+        int mx = 0, sum = 0;
+        for (int g = 0; g < 3 * x.groups; g += 3) {
+            const int d = t.pair_[PairIndex(&x.hp[static_cast<std::size_t>(g)], &x.lp[static_cast<std::size_t>(g)])];
+            mx = std::max(mx, d);
+            sum += d;
+        }
+        return std::max({c, mx, sum * 3 / 4});
+    }
+
+    template <typename S, std::size_t N>
+    struct Ida {
+        const ReductionTables& t;
+        const std::array<int, N>& moves;
+        SearchLimits& lim;
+        std::size_t want;
+        std::vector<std::vector<int>> found;
+        std::vector<int> path;
+        std::uint64_t nodes = 0;
+        bool Dfs(const S& x, int depthLeft, int prev) {
+            if ((++nodes & 1023) == 0 && Clock::now() > lim.deadline) lim.expired = true;
+            if (lim.expired) return true;
+            const int h = Bound(t, x);
+            if (h > depthLeft) return false;
+            if (depthLeft == 0) {
+                found.push_back(path);
+                return found.size() >= want;
+            }
+            if (h == 0 && !path.empty()) return false;  // a shorter solution passes through here
+            for (int m : moves) {
+                if (!MayFollow(prev, m)) continue;
+                path.push_back(m);
+                const bool stop = Dfs(Apply(x, m), depthLeft - 1, m);
+                path.pop_back();
+                if (stop) return true;
+            }
+            return false;
+        }
+    };
+
+    template <typename S, std::size_t N>
+    static std::vector<PhaseCandidate> Run(const ReductionTables& t, const ReductionState& s, const S& x,
+                                           const std::array<int, N>& moves, int last, int count, int slack,
+                                           SearchLimits& lim) {
+        Ida<S, N> ida{t, moves, lim, static_cast<std::size_t>(count), {}, {}, 0};
+        int first = -1;
+        for (int depth = Bound(t, x); depth < 40; ++depth) {
+            if (first >= 0 && depth > first + slack) break;
+            const bool stop = ida.Dfs(x, depth, last);
+            if (lim.expired) return {};
+            if (!ida.found.empty() && first < 0) first = depth;
+            if (stop) break;
+        }
+        std::vector<PhaseCandidate> out;
+        for (auto& f : ida.found) {
+            PhaseCandidate c{f, s};
+            for (int m : f) c.after = Move(c.after, m);
+            out.push_back(std::move(c));
+        }
+        return out;
+    }
+};
+
+ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
+    auto report = [&](double f) {
+        if (progress) progress(f);
+    };
+    const Combinatorics& cb = Comb();
+    const MaskMoves& mm = MM();
+    p1_.assign(cb.binom[24][8], 0xFF);
+    // Tables indexed by rank need the mask back: keep the masks in a queue of their own.
+    auto fillMasks = [&](std::vector<std::uint8_t>& table, std::uint32_t goal, const auto& moves, auto&& moveMask) {
+        table.assign(table.size(), 0xFF);
+        std::vector<std::uint32_t> q{goal};
+        table[cb.Rank(goal)] = 0;
+        for (std::size_t head = 0; head < q.size(); ++head) {
+            const std::uint32_t x = q[head];
+            const std::uint8_t d = table[cb.Rank(x)];
+            for (int m : moves) {
+                const std::uint32_t y = moveMask(m, x);
+                auto& e = table[cb.Rank(y)];
+                if (e == 0xFF) {
+                    e = static_cast<std::uint8_t>(d + 1);
+                    q.push_back(y);
+                }
+            }
+        }
+    };
+    fillMasks(p1_, kUDSlots, kAllMoves, [&](int m, std::uint32_t x) { return mm.Centre(m, x); });
+    report(0.05);
+    report(0.06);
+    // Phase 2 wings: which slots hold high wings, and the wing permutation's parity (bit 24).
+    p2w_.assign(static_cast<std::size_t>(cb.binom[24][12]) * 2, 0xFF);
+    {
+        std::vector<std::uint32_t> q{mm.highMask};
+        p2w_[cb.Rank(mm.highMask) * 2] = 0;
+        for (std::size_t head = 0; head < q.size(); ++head) {
+            const std::uint32_t x = q[head] & 0xFFFFFF, par = q[head] >> 24;
+            const std::uint8_t d = p2w_[cb.Rank(x) * 2 + par];
+            for (int m : kPhase2Moves) {
+                const std::uint32_t y = mm.Wing(m, x), ypar = par ^ static_cast<std::uint32_t>(mm.wingFlip[static_cast<std::size_t>(m)]);
+                auto& e = p2w_[cb.Rank(y) * 2 + ypar];
+                if (e == 0xFF) {
+                    e = static_cast<std::uint8_t>(d + 1);
+                    q.push_back(y | ypar << 24);
+                }
+            }
+        }
+    }
+    report(0.85);
+    // Phase 3 centres: where the U, F and R colours lie within their axes, and the parity bit.
+    p3c_.assign(70 * 70 * 70 * 2, 0xFF);
+    {
+        auto pack = [&](std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) { return P3CentreIndex(u, f, r, bit); };
+        const std::uint32_t goal = pack(FaceSlots(0), FaceSlots(1), FaceSlots(2), 0);
+        Fill(p3c_, {goal}, [&](std::uint32_t idx, auto&& visit) {
+            const int bit = static_cast<int>(idx & 1);
+            std::uint32_t rest = idx >> 1;
+            const std::uint32_t r = Scatter(cb.unrank70[rest % 70], 2, 4);
+            rest /= 70;
+            const std::uint32_t f = Scatter(cb.unrank70[rest % 70], 1, 3);
+            const std::uint32_t u = Scatter(cb.unrank70[rest / 70], 0, 5);
+            for (int m : kPhase3Moves) visit(pack(mm.Centre(m, u), mm.Centre(m, f), mm.Centre(m, r), bit ^ mm.bitFlip[static_cast<std::size_t>(m)]));
+        });
+    }
+    // Phase 2 centres: phase 3 solves the U/D centres from 12 of their 70 arrangements only, so
+    // phase 2 ends in one of those, with every F/B colour on F or B and an even wing permutation.
+    p2c_.assign(12870u * 70 * 2, 0xFF);
+    {
+        std::vector<std::uint32_t> fbMasks(12870);
+        for (std::uint32_t m = 0; m < (1u << 16); ++m)
+            if (__builtin_popcount(m) == 8) fbMasks[cb.Rank(m)] = m << 4;
+        std::vector<std::uint32_t> goals;
+        for (std::uint32_t a = 0; a < 70; ++a) {
+            bool solvable = false;
+            for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= p3c_[i] != 0xFF;
+            if (solvable) goals.push_back(P2CentreIndex(kFBSlots, Scatter(cb.unrank70[a], 0, 5), 0));
+        }
+        Fill(p2c_, goals, [&](std::uint32_t idx, auto&& visit) {
+            const int par = static_cast<int>(idx & 1);
+            const std::uint32_t a = (idx >> 1) % 70, r = (idx >> 1) / 70;
+            const std::uint32_t fb = fbMasks[r], u = Scatter(cb.unrank70[a], 0, 5);
+            for (int m : kPhase2Moves)
+                visit(P2CentreIndex(mm.Centre(m, fb), mm.Centre(m, u), par ^ mm.wingFlip[static_cast<std::size_t>(m)]));
+        });
+    }
+    report(0.88);
+    // Phase 3 pairs: three edges' high and low wings, each by its edge slot; paired anywhere.
+    pair_.assign(12u * 12 * 12 * 12 * 12 * 12, 0xFF);
+    {
+        std::vector<std::uint32_t> goals;
+        for (std::uint8_t a = 0; a < 12; ++a)
+            for (std::uint8_t b = 0; b < 12; ++b)
+                for (std::uint8_t c = 0; c < 12; ++c)
+                    if (a != b && a != c && b != c) {
+                        const std::uint8_t h[3]{a, b, c};
+                        goals.push_back(PairIndex(h, h));
+                    }
+        Fill(pair_, goals, [&](std::uint32_t idx, auto&& visit) {
+            std::uint8_t h[3], l[3];
+            std::uint32_t v = idx;
+            for (int i = 2; i >= 0; --i) {
+                l[i] = static_cast<std::uint8_t>(v % 12);
+                v /= 12;
+            }
+            for (int i = 2; i >= 0; --i) {
+                h[i] = static_cast<std::uint8_t>(v % 12);
+                v /= 12;
+            }
+            for (int m : kPhase3Moves) {
+                std::uint8_t h2[3], l2[3];
+                for (int i = 0; i < 3; ++i) {
+                    h2[i] = mm.highEdge[static_cast<std::size_t>(m)][h[i]];
+                    l2[i] = mm.lowEdge[static_cast<std::size_t>(m)][l[i]];
+                }
+                visit(PairIndex(h2, l2));
+            }
+        });
+    }
+}
+
+int ReductionTables::Phase1Bound(const ReductionState& s) const { return Impl::Bound(*this, Impl::ToP1(s)); }
+int ReductionTables::Phase2Bound(const ReductionState& s) const {
+    const P2 x = Impl::ToP2(s);
+    if ((x.fb & ~(kFBSlots | kRLSlots)) != 0 || (x.u & ~kUDSlots) != 0) return 0;  // phase 1 not done
+    return Impl::Bound(*this, x);
+}
+int ReductionTables::Phase3Bound(const ReductionState& s) const {
+    std::array<std::uint8_t, 12> id{};
+    for (std::uint8_t i = 0; i < 12; ++i) id[i] = i;
+    const P3 x = Impl::ToP3(s, id, 4);
+    if ((x.u & ~kUDSlots) != 0 || (x.f & ~kFBSlots) != 0 || (x.r & ~kRLSlots) != 0) return 0;  // phase 2 not done
+    const PieceMaps& p = Pieces();
+    for (int w = 0; w < 24; ++w)
+        if (p.wingHigh[static_cast<std::size_t>(w)] != p.wingHigh[s.wing[static_cast<std::size_t>(w)]]) return 0;
+    return Impl::Bound(*this, x);
+}
+
+std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
+    return Impl::Run(*this, s, Impl::ToP1(s), kAllMoves, last, count, slack, lim);
+}
+std::vector<PhaseCandidate> ReductionTables::Phase2(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
+    return Impl::Run(*this, s, Impl::ToP2(s), kPhase2Moves, last, count, slack, lim);
+}
+std::vector<PhaseCandidate> ReductionTables::Phase3(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
+    // In steps: centres and three edges, then three more, then the last six (one search for all
+    // twelve runs far too long with bounds from three edges at a time).
+    const auto order = Impl::PairOrder(*this, s);
+    std::vector<PhaseCandidate> out;
+    for (auto& a : Impl::Run(*this, s, Impl::ToP3(s, order, 1), kPhase3Moves, last, count, slack, lim)) {
+        bool ok = true;
+        for (int groups : {2, 4}) {
+            const int lastA = a.moves.empty() ? last : a.moves.back();
+            auto b = Impl::Run(*this, a.after, Impl::ToP3(a.after, order, groups), kPhase3Moves, lastA, 1, 0, lim);
+            if (b.empty()) {
+                ok = false;
+                break;
+            }
+            a.moves.insert(a.moves.end(), b[0].moves.begin(), b[0].moves.end());
+            a.after = b[0].after;
+        }
+        if (ok) out.push_back(std::move(a));
+    }
+    return out;
+}
+
+std::size_t ReductionTables::Bytes() const { return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size(); }
+
+std::array<std::size_t, 5> ReductionTables::PartSizes() {
+    return {735471, 12870u * 70 * 2, 2704156u * 2, 70u * 70 * 70 * 2, 12u * 12 * 12 * 12 * 12 * 12};
+}
+
+std::uint64_t ReductionLayoutFingerprint() {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    const PieceMaps& p = Pieces();
+    for (const auto& row : p.centreTo)
+        for (auto v : row) mix(v);
+    for (const auto& row : p.wingTo)
+        for (auto v : row) mix(v);
+    for (auto v : p.wingHigh) mix(v);
+    for (int m : kPhase2Moves) mix(static_cast<std::uint64_t>(m) + 100);
+    for (int m : kPhase3Moves) mix(static_cast<std::uint64_t>(m) + 200);
+    for (auto n : ReductionTables::PartSizes()) mix(n);
+    return h;
+}
+
+}  // namespace vx::search

@@ -1,0 +1,334 @@
+#include "search/two_phase.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace vx::search {
+
+namespace {
+
+constexpr int kTwists = 2187;       // 3^7
+constexpr int kFlips = 2048;        // 2^11
+constexpr int kSlices = 495;        // C(12, 4)
+constexpr int kSliceSorted = 11880; // 12 * 11 * 10 * 9
+constexpr int kCornerPerms = 40320; // 8!
+constexpr int kEdge8Perms = 40320;  // 8!
+constexpr int kSlice2 = 24;         // 4!
+
+// The moves that keep a cube of the group in it: U, D any power, R2 F2 L2 B2.
+constexpr std::array<int, 10> kPhase2Moves = {0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
+constexpr int kPhase2Count = static_cast<int>(kPhase2Moves.size());
+
+constexpr int kMaxDepth = 40;
+
+int Binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+// The rank of a permutation of 0..n-1 among all n! (identity 0).
+template <std::size_t N>
+int PermRank(const std::array<std::uint8_t, N>& p) {
+    int r = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        int smaller = 0;
+        for (std::size_t j = i + 1; j < N; ++j) smaller += p[j] < p[i] ? 1 : 0;
+        r = r * static_cast<int>(N - i) + smaller;
+    }
+    return r;
+}
+
+// Whether `move` may follow `prev` (-1: anything may): never the same face twice, and of two
+// opposite faces only in the order U R F before D L B.
+inline bool MayFollow(int prev, int move) {
+    if (prev < 0) return true;
+    const int pf = prev / 3, f = move / 3;
+    return f != pf && f + 3 != pf;
+}
+
+// A move table over the coordinate `coord`, built by visiting every value from the solved cube
+// and keeping one cube for each: table[x * moves + k] is the value after moves[k].
+template <typename Coord>
+std::vector<std::uint16_t> BuildMoveTable(int size, Coord coord, const int* moves, int moveCount) {
+    std::vector<std::uint16_t> table(static_cast<std::size_t>(size) * static_cast<std::size_t>(moveCount));
+    std::vector<Cube333> rep(static_cast<std::size_t>(size));
+    std::vector<char> seen(static_cast<std::size_t>(size), 0);
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(size));
+    const Cube333 solved = SolvedCube333();
+    const int x0 = coord(solved);
+    seen[static_cast<std::size_t>(x0)] = 1;
+    rep[static_cast<std::size_t>(x0)] = solved;
+    order.push_back(x0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int x = order[i];
+        for (int k = 0; k < moveCount; ++k) {
+            const Cube333 c = ApplyMove(rep[static_cast<std::size_t>(x)], moves[k]);
+            const int y = coord(c);
+            table[static_cast<std::size_t>(x) * static_cast<std::size_t>(moveCount) + static_cast<std::size_t>(k)] =
+                static_cast<std::uint16_t>(y);
+            if (!seen[static_cast<std::size_t>(y)]) {
+                seen[static_cast<std::size_t>(y)] = 1;
+                rep[static_cast<std::size_t>(y)] = c;
+                order.push_back(y);
+            }
+        }
+    }
+    if (static_cast<int>(order.size()) != size) throw std::logic_error("two-phase: a coordinate misses values");
+    return table;
+}
+
+// Distances from the solved cube in the product of two coordinates (index a * sizeB + b), by
+// breadth-first search over `moveCount` moves; nextA(a, k), nextB(b, k) give the values after move k.
+// Once half is filled, the remaining entries look for a neighbour at the current depth instead.
+template <typename NextA, typename NextB>
+std::vector<std::uint8_t> BuildPruneTable(int sizeA, int sizeB, int moveCount, NextA nextA, NextB nextB) {
+    const std::size_t total = static_cast<std::size_t>(sizeA) * static_cast<std::size_t>(sizeB);
+    std::vector<std::uint8_t> t(total, 0xFF);
+    t[0] = 0;
+    std::size_t filled = 1;
+    std::vector<int> nextAs(static_cast<std::size_t>(moveCount));
+    for (std::uint8_t depth = 0; filled < total; ++depth) {
+        const std::size_t before = filled;
+        const bool backward = filled > total / 2;
+        std::size_t i = 0;
+        for (int a = 0; a < sizeA; ++a) {
+            bool rowLoaded = false;
+            for (int b = 0; b < sizeB; ++b, ++i) {
+                if (backward ? t[i] != 0xFF : t[i] != depth) continue;
+                if (!rowLoaded) {
+                    for (int k = 0; k < moveCount; ++k)
+                        nextAs[static_cast<std::size_t>(k)] = nextA(a, k) * sizeB;
+                    rowLoaded = true;
+                }
+                for (int k = 0; k < moveCount; ++k) {
+                    const std::size_t j = static_cast<std::size_t>(nextAs[static_cast<std::size_t>(k)] + nextB(b, k));
+                    if (backward) {
+                        if (t[j] == depth) {
+                            t[i] = static_cast<std::uint8_t>(depth + 1);
+                            ++filled;
+                            break;
+                        }
+                    } else if (t[j] == 0xFF) {
+                        t[j] = static_cast<std::uint8_t>(depth + 1);
+                        ++filled;
+                    }
+                }
+            }
+        }
+        if (filled == before) throw std::logic_error("two-phase: a pruning table is not connected");
+    }
+    return t;
+}
+
+// The edge permutation of each move, to follow the U and D layer edges along a phase-1 solution.
+const std::array<std::array<std::uint8_t, 12>, kMoveCount333>& MoveEdges() {
+    static const auto table = [] {
+        std::array<std::array<std::uint8_t, 12>, kMoveCount333> t{};
+        for (int m = 0; m < kMoveCount333; ++m) t[static_cast<std::size_t>(m)] = ApplyMove(SolvedCube333(), m).ep;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+int TwoPhaseSolver::Twist(const Cube333& c) {
+    int r = 0;
+    for (std::size_t i = 0; i < 7; ++i) r = r * 3 + c.co[i];
+    return r;
+}
+
+int TwoPhaseSolver::Flip(const Cube333& c) {
+    int r = 0;
+    for (std::size_t i = 0; i < 11; ++i) r = r * 2 + c.eo[i];
+    return r;
+}
+
+int TwoPhaseSolver::SliceSorted(const Cube333& c) {
+    // Which four positions hold FR FL BL BR (0 when they are home), then their order there.
+    int a = 0, x = 0;
+    for (int j = 11; j >= 0; --j) {
+        if (c.ep[static_cast<std::size_t>(j)] >= 8) {
+            a += Binomial(11 - j, x + 1);
+            ++x;
+        }
+    }
+    std::array<std::uint8_t, 4> order{};
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < 12 && k < 4; ++j)
+        if (c.ep[j] >= 8) order[k++] = static_cast<std::uint8_t>(c.ep[j] - 8);
+    return a * kSlice2 + PermRank(order);
+}
+
+int TwoPhaseSolver::CornerPerm(const Cube333& c) { return PermRank(c.cp); }
+
+int TwoPhaseSolver::Edge8Perm(const Cube333& c) {
+    std::array<std::uint8_t, 8> e{};
+    for (std::size_t i = 0; i < 8; ++i) e[i] = c.ep[i];
+    return PermRank(e);
+}
+
+TwoPhaseSolver::TwoPhaseSolver() {
+    std::array<int, kMoveCount333> all{};
+    for (int m = 0; m < kMoveCount333; ++m) all[static_cast<std::size_t>(m)] = m;
+    twistMove_ = BuildMoveTable(kTwists, Twist, all.data(), kMoveCount333);
+    flipMove_ = BuildMoveTable(kFlips, Flip, all.data(), kMoveCount333);
+    sliceSortedMove_ = BuildMoveTable(kSliceSorted, SliceSorted, all.data(), kMoveCount333);
+    cornerMove_ = BuildMoveTable(kCornerPerms, CornerPerm, all.data(), kMoveCount333);
+    edge8Move_ = BuildMoveTable(kEdge8Perms, Edge8Perm, kPhase2Moves.data(), kPhase2Count);
+    sliceMove_.resize(static_cast<std::size_t>(kSlices) * kMoveCount333);
+    for (int s = 0; s < kSlices; ++s)
+        for (int m = 0; m < kMoveCount333; ++m)
+            sliceMove_[static_cast<std::size_t>(s * kMoveCount333 + m)] = static_cast<std::uint16_t>(
+                sliceSortedMove_[static_cast<std::size_t>(s * kSlice2 * kMoveCount333 + m)] / kSlice2);
+
+    const auto at = [](const std::vector<std::uint16_t>& t, int stride) {
+        return [&t, stride](int x, int k) { return static_cast<int>(t[static_cast<std::size_t>(x * stride + k)]); };
+    };
+    twistSlicePrune_ = BuildPruneTable(kTwists, kSlices, kMoveCount333, at(twistMove_, kMoveCount333),
+                                       at(sliceMove_, kMoveCount333));
+    flipSlicePrune_ = BuildPruneTable(kFlips, kSlices, kMoveCount333, at(flipMove_, kMoveCount333),
+                                      at(sliceMove_, kMoveCount333));
+    twistFlipPrune_ = BuildPruneTable(kTwists, kFlips, kMoveCount333, at(twistMove_, kMoveCount333),
+                                      at(flipMove_, kMoveCount333));
+    const auto phase2 = [](const std::vector<std::uint16_t>& t) {
+        return [&t](int x, int k) {
+            return static_cast<int>(
+                t[static_cast<std::size_t>(x * kMoveCount333 + kPhase2Moves[static_cast<std::size_t>(k)])]);
+        };
+    };
+    cornerSlicePrune_ = BuildPruneTable(kCornerPerms, kSlice2, kPhase2Count, phase2(cornerMove_),
+                                        phase2(sliceSortedMove_));
+    edgeSlicePrune_ = BuildPruneTable(kEdge8Perms, kSlice2, kPhase2Count, at(edge8Move_, kPhase2Count),
+                                      phase2(sliceSortedMove_));
+}
+
+const TwoPhaseSolver& TwoPhaseSolver::Shared() {
+    static const TwoPhaseSolver solver;
+    return solver;
+}
+
+std::size_t TwoPhaseSolver::TableBytes() const {
+    std::size_t n = 0;
+    for (const auto* t : {&twistMove_, &flipMove_, &sliceSortedMove_, &sliceMove_, &cornerMove_, &edge8Move_})
+        n += t->size() * sizeof(std::uint16_t);
+    for (const auto* t : {&twistSlicePrune_, &flipSlicePrune_, &twistFlipPrune_, &cornerSlicePrune_, &edgeSlicePrune_}) n += t->size();
+    return n;
+}
+
+struct TwoPhaseSolver::Search {
+    const TwoPhaseSolver& s;
+    std::array<std::uint8_t, 12> edges;  // the edges of the cube being solved
+    int maxLength;
+    std::chrono::steady_clock::time_point deadline;
+    int after;
+    std::array<int, kMaxDepth + 1> path{};
+    int phase1Length = 0;
+    int found = -1;  // total length of the solution in `path`
+    std::uint32_t nodes = 0;
+    bool timeUp = false;
+
+    bool Tick() {
+        if ((++nodes & 1023u) == 0 && std::chrono::steady_clock::now() >= deadline) timeUp = true;
+        return timeUp;
+    }
+
+    bool Phase1(int twist, int flip, int sliceSorted, int corner, int n, int togo, int prev) {
+        if (togo == 0) {
+            // A phase-1 solution that ends in a phase-2 move was a shorter one, already continued.
+            if (n > 0 && (prev / 3 == 0 || prev / 3 == 3 || prev % 3 == 1)) return false;
+            return Phase2Start(corner, sliceSorted, prev);
+        }
+        if (Tick()) return false;
+        for (int m = 0; m < kMoveCount333; ++m) {
+            if (!MayFollow(prev, m)) continue;
+            const int t2 = s.twistMove_[static_cast<std::size_t>(twist * kMoveCount333 + m)];
+            const int f2 = s.flipMove_[static_cast<std::size_t>(flip * kMoveCount333 + m)];
+            const int ss2 = s.sliceSortedMove_[static_cast<std::size_t>(sliceSorted * kMoveCount333 + m)];
+            const int sl = ss2 / kSlice2;
+            if (s.twistSlicePrune_[static_cast<std::size_t>(t2 * kSlices + sl)] > togo - 1 ||
+                s.flipSlicePrune_[static_cast<std::size_t>(f2 * kSlices + sl)] > togo - 1 ||
+                s.twistFlipPrune_[static_cast<std::size_t>(t2 * kFlips + f2)] > togo - 1)
+                continue;
+            path[static_cast<std::size_t>(n)] = m;
+            const int c2 = s.cornerMove_[static_cast<std::size_t>(corner * kMoveCount333 + m)];
+            if (Phase1(t2, f2, ss2, c2, n + 1, togo - 1, m)) return true;
+            if (timeUp) return false;
+        }
+        return false;
+    }
+
+    bool Phase2Start(int corner, int slice2, int prev) {
+        const int budget = maxLength - phase1Length;
+        const int hc = s.cornerSlicePrune_[static_cast<std::size_t>(corner * kSlice2 + slice2)];
+        if (hc > budget) return false;
+        std::array<std::uint8_t, 12> e = edges;
+        const auto& moveEdges = MoveEdges();
+        for (int i = 0; i < phase1Length; ++i) {
+            const auto& me = moveEdges[static_cast<std::size_t>(path[static_cast<std::size_t>(i)])];
+            std::array<std::uint8_t, 12> next{};
+            for (std::size_t j = 0; j < 12; ++j) next[j] = e[me[j]];
+            e = next;
+        }
+        std::array<std::uint8_t, 8> e8{};
+        for (std::size_t j = 0; j < 8; ++j) e8[j] = e[j];
+        const int edge8 = PermRank(e8);
+        const int h = std::max<int>(hc, s.edgeSlicePrune_[static_cast<std::size_t>(edge8 * kSlice2 + slice2)]);
+        for (int d2 = h; d2 <= budget; ++d2) {
+            if (Phase2(corner, edge8, slice2, phase1Length, d2, prev)) return true;
+            if (timeUp) return false;
+        }
+        return false;
+    }
+
+    bool Phase2(int corner, int edge8, int slice2, int n, int togo, int prev) {
+        if (togo == 0) {
+            found = n;
+            return true;
+        }
+        if (Tick()) return false;
+        for (int k = 0; k < kPhase2Count; ++k) {
+            const int m = kPhase2Moves[static_cast<std::size_t>(k)];
+            if (!MayFollow(prev, m)) continue;
+            const int c2 = s.cornerMove_[static_cast<std::size_t>(corner * kMoveCount333 + m)];
+            const int s2 = s.sliceSortedMove_[static_cast<std::size_t>(slice2 * kMoveCount333 + m)];
+            const int hc = s.cornerSlicePrune_[static_cast<std::size_t>(c2 * kSlice2 + s2)];
+            if (hc > togo - 1) continue;
+            const int e2 = s.edge8Move_[static_cast<std::size_t>(edge8 * kPhase2Count + k)];
+            if (s.edgeSlicePrune_[static_cast<std::size_t>(e2 * kSlice2 + s2)] > togo - 1) continue;
+            path[static_cast<std::size_t>(n)] = m;
+            if (Phase2(c2, e2, s2, n + 1, togo - 1, m)) return true;
+            if (timeUp) return false;
+        }
+        return false;
+    }
+};
+
+std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxLength,
+                                                      std::chrono::steady_clock::time_point deadline,
+                                                      int after) const {
+    if (!IsSolvable333(c) || maxLength < 0) return std::nullopt;
+    if (c == SolvedCube333()) return std::vector<int>{};
+    maxLength = std::min(maxLength, kMaxDepth);
+    if (after >= kMoveCount333) after = -1;
+    Search search{*this, c.ep, maxLength, deadline, after};
+    const int twist = Twist(c), flip = Flip(c), sliceSorted = SliceSorted(c), corner = CornerPerm(c);
+    const int sl = sliceSorted / kSlice2;
+    const int h = std::max({twistSlicePrune_[static_cast<std::size_t>(twist * kSlices + sl)],
+                            flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)],
+                            twistFlipPrune_[static_cast<std::size_t>(twist * kFlips + flip)]});
+    for (int d1 = h; d1 <= maxLength; ++d1) {
+        search.phase1Length = d1;
+        if (search.Phase1(twist, flip, sliceSorted, corner, 0, d1, after)) {
+            return std::vector<int>(search.path.begin(), search.path.begin() + search.found);
+        }
+        if (search.timeUp) break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vx::search

@@ -1,0 +1,52 @@
+// A two-phase search for the 3x3x3: phase 1 brings the cube into the group <U, D, R2, F2, L2, B2>
+// (every twist and flip gone, the middle-layer edges in the middle layer), phase 2 solves it within
+// that group. Every phase-1 solution found by iterative deepening is continued into phase 2, so the
+// total, not the phase-1 length, decides.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "search/cube333.h"
+
+namespace vx::search {
+
+class TwoPhaseSolver {
+public:
+    // Builds its tables once (the first call; later calls and other threads wait for it).
+    static const TwoPhaseSolver& Shared();
+
+    // Shortest found solution of at most maxLength moves within the deadline; nullopt when none
+    // (also for a cube that cannot be reached by turns). Returns as soon as it has one.
+    // `after`: the last move before this solution (-1 for none): the first move never turns the same
+    // face, nor the opposite face when that comes first in the order U R F D L B (after D no U),
+    // so a caller can join phases without cancelling moves. Thread-safe.
+    std::optional<std::vector<int>> Solve(const Cube333& c, int maxLength,
+                                          std::chrono::steady_clock::time_point deadline,
+                                          int after = -1) const;
+
+    // Sizes of the tables, for benchmarks and notes.
+    std::size_t TableBytes() const;
+
+    TwoPhaseSolver();
+    TwoPhaseSolver(const TwoPhaseSolver&) = delete;
+    TwoPhaseSolver& operator=(const TwoPhaseSolver&) = delete;
+
+    // Coordinates (exposed for tests).
+    static int Twist(const Cube333&);        // 0..2186
+    static int Flip(const Cube333&);         // 0..2047
+    static int SliceSorted(const Cube333&);  // 0..11879: where the FR FL BL BR edges are, and their order
+    static int CornerPerm(const Cube333&);   // 0..40319
+    static int Edge8Perm(const Cube333&);    // 0..40319: the order of the U and D layer edges (phase 2)
+
+private:
+    struct Search;
+    friend struct Search;
+
+    std::vector<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
+    std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
+};
+
+}  // namespace vx::search

@@ -1,0 +1,293 @@
+#include "ui/short_solve_controller.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "formula/cube_commands.h"
+#include "search/random_state.h"
+#include "solver/solvable_check.h"
+#include "ui/click_label.h"
+#include "ui/fonts.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+#include "ui/solver_controller.h"
+
+namespace vx {
+
+namespace {
+
+int Turns(const search::ShortPhase& p);
+
+QString PhaseLine(const search::ShortPhase& p) {
+    std::string tokens;
+    for (const auto& t : p.tokens) {
+        if (!tokens.empty()) tokens += ' ';
+        tokens += t;
+    }
+    return Utf8(p.name) + QString::fromUtf8("（%1手）: ").arg(Turns(p)) + Utf8(tokens);
+}
+
+// Turns of a phase, rotations not counted.
+int Turns(const search::ShortPhase& p) {
+    int n = 0;
+    for (const auto& t : p.tokens)
+        if (t.empty() || (t[0] != 'X' && t[0] != 'Y' && t[0] != 'Z')) ++n;
+    return n;
+}
+
+// "短手順 48手: センター（一軸） 7・…・3×3×3 18" for the stage line.
+QString Summary(const search::ShortSolution& s) {
+    QString text = QString::fromUtf8("短手順 %1手:").arg(s.obtm);
+    bool first = true;
+    for (const auto& p : s.phases) {
+        text += (first ? QString::fromUtf8(" ") : QString::fromUtf8("・")) + Utf8(p.name) + " " + QString::number(Turns(p));
+        first = false;
+    }
+    if (s.fromStageSolver) text += QString::fromUtf8("（時間内に短い解が見つからず、自動解法の手順）");
+    return text;
+}
+
+}  // namespace
+
+ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
+    showRefusal = [this](const QString& text) { ShowError(&w_, text); };
+    setClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    progress_ = new QProgressBar(w_.centralWidget());
+    progress_->setObjectName("prgTANTEJUN");
+    progress_->setGeometry(TwipsRect(840, 600, 2880, 255));
+    progress_->setFont(GothicFont(9));
+    progress_->setTextVisible(true);
+    progress_->hide();
+}
+
+ShortSolveController::~ShortSolveController() {
+    // A worker still building the tables or searching cannot be stopped; it ends within the
+    // search's time limit (or when the tables are built), and nothing it posts arrives after this.
+    for (auto& worker : workers_)
+        if (worker.thread.joinable()) worker.thread.join();
+}
+
+void ShortSolveController::Solve() {
+    MainState& st = w_.st;
+    if (Busy() || st.Solving != kFalse || w_.Stopping()) return;
+    if (CheckSolvable(st.CubeState) != PositionFault::None) {
+        // Refused before any table is touched: the position check's own reason.
+        showRefusal(Utf8(search::SolveShort(st.CubeState).refusal));
+        return;
+    }
+    if (IsSolved(st.CubeState)) {
+        w_.SetModeCaption(QString::fromUtf8("短手順: すでに揃っています。"));
+        return;
+    }
+    auto solution = ComputeAndWait(st.CubeState, Purpose::Solve);
+    if (!solution) return;
+    last_ = std::move(*solution);
+    Play();
+}
+
+std::optional<std::vector<std::string>> ShortSolveController::RandomStateTokens() {
+    if (Busy() || w_.st.Solving != kFalse || w_.Stopping()) return std::nullopt;
+    const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto solution = ComputeAndWait(search::RandomStateCube(seed), Purpose::Scramble);
+    if (!solution) return std::nullopt;
+    std::vector<std::string> tokens;
+    for (const auto& p : solution->phases) tokens.insert(tokens.end(), p.tokens.begin(), p.tokens.end());
+    return InverseTokens(tokens);
+}
+
+bool ShortSolveController::CopySolution() {
+    if (last_.phases.empty()) return false;
+    setClipboard(Utf8(last_.Formula()));
+    return true;
+}
+
+void ShortSolveController::AbortComputation() {
+    if (mode_ != Mode::Computing) return;
+    ++request_;  // whatever arrives for the old request is dropped
+    progress_->hide();
+    w_.SetModeCaption(QString::fromUtf8(purpose_ == Purpose::Solve ? "短手順: 中止しました。" : "手動モード"));
+    Unlock();
+    mode_ = Mode::Idle;
+}
+
+std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const Cube& position, Purpose purpose) {
+    JoinFinishedWorkers();
+    mode_ = Mode::Computing;
+    purpose_ = purpose;
+    position_ = position;
+    result_.reset();
+    const std::uint64_t request = ++request_;
+    Lock();
+    const bool ready = search::ShortTablesReady();
+    w_.SetModeCaption(QString::fromUtf8(ready ? (purpose == Purpose::Solve ? "短手順を計算しています…"
+                                                                           : "ランダムな状態を作っています…")
+                                              : "短手順の表を準備しています…"));
+    // A busy indicator while searching; a bar with its percentage while the tables are built.
+    progress_->setRange(0, ready ? 0 : 100);
+    progress_->setValue(0);
+    progress_->show();
+    progress_->raise();
+
+    {
+        std::lock_guard lock(mutex_);
+        workers_.push_back(Worker{});
+        Worker& worker = workers_.back();
+        worker.request = request;
+        worker.thread = std::thread([this, request, position] {
+            if (!search::ShortTablesReady()) {
+                int lastPercent = -1;
+                search::PrepareShortTables([this, request, &lastPercent](double fraction) {
+                    const int percent = static_cast<int>(fraction * 100.0);
+                    if (percent == lastPercent) return;
+                    lastPercent = percent;
+                    QMetaObject::invokeMethod(this, [this, request, fraction] { OnProgress(request, fraction); },
+                                              Qt::QueuedConnection);
+                });
+            }
+            search::ShortSolution solution = search::SolveShort(position);
+            {
+                std::lock_guard lock(mutex_);
+                for (auto& w : workers_)
+                    if (w.request == request) w.finished = true;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, request, s = std::move(solution)]() mutable { OnComputed(request, std::move(s)); },
+                Qt::QueuedConnection);
+        });
+    }
+
+    // The result, an abort or the window closing ends this wait.
+    while (mode_ == Mode::Computing && !w_.Stopping())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (w_.Stopping() || !result_) return std::nullopt;
+    JoinFinishedWorkers();
+    progress_->hide();
+    std::optional<search::ShortSolution> solution = std::move(result_);
+    result_.reset();
+    if (w_.st.CubeState != position_ && purpose == Purpose::Solve) {
+        // Nothing should turn the cube meanwhile; if something did, the solution would not fit.
+        Unlock();
+        w_.SetModeCaption(QString::fromUtf8("短手順: 計算中にキューブが動いたので中止しました。"));
+        return std::nullopt;
+    }
+    if (!solution->solved) {
+        Unlock();
+        w_.SetModeCaption(QString::fromUtf8("手動モード"));
+        showRefusal(solution->refusal.empty() ? QString::fromUtf8("解を見つけられませんでした。") : Utf8(solution->refusal));
+        return std::nullopt;
+    }
+    if (purpose == Purpose::Scramble) {
+        Unlock();
+        w_.SetModeCaption(QString::fromUtf8("手動モード"));
+    }
+    return solution;
+}
+
+void ShortSolveController::JoinFinishedWorkers() {
+    std::lock_guard lock(mutex_);
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (it->finished) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ShortSolveController::OnProgress(std::uint64_t request, double fraction) {
+    if (request != request_ || mode_ != Mode::Computing) return;
+    progress_->setValue(static_cast<int>(fraction * 100.0));
+    if (fraction >= 1.0) {
+        // The search itself comes next.
+        progress_->setRange(0, 0);
+        w_.SetModeCaption(QString::fromUtf8(purpose_ == Purpose::Solve ? "短手順を計算しています…"
+                                                                        : "ランダムな状態を作っています…"));
+    }
+}
+
+void ShortSolveController::OnComputed(std::uint64_t request, search::ShortSolution solution) {
+    if (request != request_ || mode_ != Mode::Computing) return;
+    result_ = std::move(solution);
+    mode_ = Mode::Idle;  // ends the wait in ComputeAndWait
+}
+
+void ShortSolveController::Play() {
+    mode_ = Mode::Playing;
+    MainState& st = w_.st;
+    // The automatic solver's state while turning: counted moves from 0, pause and abort live.
+    st.MoveRecord.clear();
+    st.MoveCount = 0;
+    st.Solving = kTrue;
+    st.RunFlag = kTrue;
+    st.AbortRequested = kFalse;
+    w_.SetCountText("");
+    w_.cmdSTOP->setChecked(false);
+    w_.cmdSTOP->show();
+    w_.cmdTYUSI->show();
+
+    HistoryWindow* history = w_.History();
+    history->cmdCLEAR_Click();
+    for (const auto& p : last_.phases) history->List1->addItem(PhaseLine(p));
+    const QString summary = Summary(last_);
+    w_.SetModeCaption(summary);
+
+    // The lines are written whole above; the turns themselves add none.
+    w_.echoMuted = true;
+    bool aborted = false;
+    for (std::size_t k = 0; k < last_.phases.size() && !aborted; ++k) {
+        const auto& phase = last_.phases[k];
+        history->List1->setCurrentRow(static_cast<int>(k));
+        w_.SetModeCaption(summary + QString::fromUtf8("  [%1/%2 %3]")
+                                        .arg(static_cast<int>(k) + 1)
+                                        .arg(static_cast<int>(last_.phases.size()))
+                                        .arg(Utf8(phase.name)));
+        for (const auto& token : phase.tokens) {
+            if (st.AbortRequested != kFalse || w_.Stopping()) {
+                aborted = true;
+                break;
+            }
+            w_.Shikiset(token);
+        }
+    }
+    w_.echoMuted = false;
+    if (w_.Stopping()) return;
+    aborted = aborted || st.AbortRequested != kFalse;
+    st.Solving = kFalse;
+    st.AbortRequested = kFalse;
+    st.RunFlag = kTrue;
+    w_.cmdSTOP->hide();
+    w_.cmdTYUSI->hide();
+    history->List1->setCurrentRow(-1);
+    w_.SetModeCaption(aborted ? QString::fromUtf8("短手順: 中止しました。")
+                              : QString::fromUtf8("短手順 %1手で揃いました。").arg(last_.obtm));
+    Unlock();
+    mode_ = Mode::Idle;
+}
+
+void ShortSolveController::Lock() {
+    w_.st.Solving = kTrue;  // the automatic solver and the pause button stay out meanwhile
+    w_.Solver().LockControls();
+    w_.cmdTYUSI->show();
+}
+
+void ShortSolveController::Unlock() {
+    w_.st.Solving = kFalse;
+    w_.cmdSTOP->hide();
+    w_.cmdTYUSI->hide();
+    w_.Solver().UnlockControls();
+}
+
+}  // namespace vx

@@ -1,0 +1,234 @@
+// The short solver: its piece maps against the model, random states, solutions applied and checked,
+// refusals, the table cache file and the command-line commands.
+//
+// The tables take a few seconds to build (longer under a sanitizer), so only two tests here build
+// them, each once: ShortSolver.SolvesEveryPositionItIsGiven in this process, ShortSolverCli in the
+// command-line runs (which share one cache folder inside the test). VX_SHORT_TEST_COUNT sets how many
+// random positions the solving test takes (default 300 random states and 300 random-turn scrambles);
+// an AddressSanitizer build should lower it (VX_SHORT_TEST_COUNT=30), which also stops requiring that
+// the search, not the stage solver, finds the two random states given 10 s each.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "cli_run.h"
+#include "formula/executor.h"
+#include "model/cube.h"
+#include "search/random_state.h"
+#include "search/short_phases.h"
+#include "search/short_pieces.h"
+#include "search/short_solver.h"
+#include "solver/solvable_check.h"
+#include "temp_dir.h"
+
+namespace {
+
+using namespace vx;
+using namespace vx::search;
+
+Cube After(std::string_view formula) {
+    MainState st;
+    HeadlessHooks hooks(st);
+    Shikiset(st, hooks, formula);
+    return st.CubeState;
+}
+
+int TestCount() {
+    const char* n = std::getenv("VX_SHORT_TEST_COUNT");
+    return n && *n ? std::atoi(n) : 300;
+}
+
+// Plays a solution through the executor, as the window does, and says whether the cube is solved.
+bool Solves(const Cube& position, const ShortSolution& s) {
+    MainState st;
+    st.CubeState = position;
+    st.Snapshot = position;
+    HeadlessHooks hooks(st);
+    Shikiset(st, hooks, s.Formula());
+    return IsSolved(st.CubeState);
+}
+
+int CountTurns(const ShortSolution& s) {
+    int n = 0;
+    for (const auto& p : s.phases)
+        for (const auto& t : p.tokens) {
+            EXPECT_GE(t.size(), 2u) << t;
+            const std::string layer = t.substr(0, t.size() - 1);
+            static const std::set<std::string> kLayers{"U", "D", "F", "B", "R", "L", "Uw", "Dw", "Fw", "Bw", "Rw", "Lw", "X", "Y", "Z"};
+            EXPECT_TRUE(kLayers.count(layer)) << t;
+            EXPECT_NE(std::string("+-2").find(t.back()), std::string::npos) << t;
+            if (layer != "X" && layer != "Y" && layer != "Z") ++n;
+        }
+    return n;
+}
+
+TEST(ShortSolverPieces, WingClassesAndMovesAgreeWithTheModel) {
+    const PieceMaps& p = Pieces();
+    // One high and one low wing slot per edge.
+    for (int e = 0; e < 12; ++e) {
+        EXPECT_EQ(p.wingEdge[static_cast<std::size_t>(2 * e)], e);
+        EXPECT_NE(p.wingHigh[static_cast<std::size_t>(2 * e)], p.wingHigh[static_cast<std::size_t>(2 * e + 1)]);
+    }
+    // A search move read off the pieces is the model's turn: the reduction state of the turned cube
+    // equals the reduction state moved, for every move, from a scrambled cube.
+    const Cube start = After("R+u-F2l+Dw-B+");
+    const ReductionState s = ReadReduction(start);
+    for (int m = 0; m < kMoves; ++m) {
+        Cube c = start;
+        ApplySearchMove(c, m);
+        const ReductionState a = ReadReduction(c), b = Move(s, m);
+        EXPECT_EQ(a.centre, b.centre) << MoveToken(m);
+        EXPECT_EQ(a.wing, b.wing) << MoveToken(m);
+        EXPECT_EQ(a.cornerParity, b.cornerParity) << MoveToken(m);
+    }
+}
+
+TEST(ShortSolverRandomState, PositionsAreRealSeededAndVaried) {
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        const Cube c = RandomStateCube(seed);
+        ASSERT_EQ(CheckSolvable(c), PositionFault::None) << "seed " << seed;
+        EXPECT_EQ(c, RandomStateCube(seed));
+        seen.insert(std::string(reinterpret_cast<const char*>(c.s.data()), sizeof c.s));
+    }
+    EXPECT_EQ(seen.size(), 300u);
+}
+
+TEST(ShortSolver, RefusesImpossiblePositionsWithoutSearching) {
+    Cube twisted = SolvedCube();  // one corner turned in place: U16 F1 R13 cycled
+    std::swap(twisted.s[static_cast<std::size_t>(Sticker(Face::U, 16))], twisted.s[static_cast<std::size_t>(Sticker(Face::F, 1))]);
+    std::swap(twisted.s[static_cast<std::size_t>(Sticker(Face::F, 1))], twisted.s[static_cast<std::size_t>(Sticker(Face::R, 13))]);
+    Cube wrongCount = SolvedCube();
+    wrongCount(Face::U, 1) = FaceColor[1];
+    for (const Cube& c : {twisted, wrongCount}) {
+        const ShortSolution s = SolveShort(c);
+        EXPECT_FALSE(s.solved);
+        EXPECT_FALSE(s.refusal.empty());
+        EXPECT_NE(s.refusal.find(kUnsolvablePositionMessage), std::string::npos);
+        EXPECT_TRUE(s.phases.empty());
+    }
+    EXPECT_FALSE(ShortTablesReady());  // refused before any table was needed
+}
+
+TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
+    vx::testing::TempDir cache;
+    SetShortTableCacheFolder(cache.path());
+    PrepareShortTables();
+    ASSERT_TRUE(ShortTablesReady());
+    EXPECT_EQ(ShortTablesSource(), 1);  // built: no cache file of an earlier run
+    EXPECT_TRUE(std::filesystem::exists(ShortTableCacheFile()));
+
+    // Solved cubes in any orientation: nothing to do.
+    for (const char* f : {"", "X+", "Y-Z2", "Z+X-"}) {
+        const ShortSolution s = SolveShort(After(f));
+        EXPECT_TRUE(s.solved) << f;
+        EXPECT_EQ(s.obtm, 0) << f;
+        EXPECT_TRUE(s.Formula().empty()) << f;
+    }
+    // One turn: one turn back (perhaps with a rotation, which does not count).
+    for (const char* f : {"R+", "U-", "F2", "D+", "L-", "B2", "Uw+", "Rw-", "Fw2", "Dw+", "Lw2", "Bw-", "X+R-", "Y-Uw2"}) {
+        const Cube c = After(f);
+        const ShortSolution s = SolveShort(c);
+        EXPECT_TRUE(s.solved && Solves(c, s)) << f;
+        EXPECT_EQ(s.obtm, 1) << f << " -> " << s.Formula();
+        EXPECT_EQ(CountTurns(s), s.obtm);
+    }
+    // A few random states with time enough: the search itself finds them, well under the stage
+    // solver's length.
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        const Cube c = RandomStateCube(seed * 7919);
+        ShortOptions o;
+        o.timeLimit = std::chrono::seconds(10);
+        const ShortSolution s = SolveShort(c, o);
+        EXPECT_TRUE(s.solved && Solves(c, s));
+        // (A sanitizer build, which sets the count, may be too slow for the search to finish.)
+        if (!std::getenv("VX_SHORT_TEST_COUNT")) {
+            EXPECT_FALSE(s.fromStageSolver);
+        }
+        EXPECT_LE(s.obtm, 80);
+        EXPECT_EQ(CountTurns(s), s.obtm);
+    }
+    // Many seeded positions with a short time limit: whatever the search or the stage solver gives
+    // back solves the position.
+    const int n = TestCount();
+    std::mt19937_64 rng(12);
+    ShortOptions quick;
+    quick.timeLimit = std::chrono::milliseconds(5);
+    static constexpr std::string_view kLayers = "UFRBLDufrldb";
+    static constexpr std::string_view kDirections = "+-2";
+    for (int i = 0; i < 2 * n; ++i) {
+        Cube c;
+        if (i < n) {
+            c = RandomStateCube(rng);
+        } else {
+            std::string f;
+            for (int t = 0; t < 25; ++t) {
+                f += kLayers[rng() % 12];
+                f += kDirections[rng() % 3];
+            }
+            c = After(f);
+        }
+        const ShortSolution s = SolveShort(c, quick);
+        ASSERT_TRUE(s.solved) << i;
+        ASSERT_TRUE(Solves(c, s)) << i;
+        ASSERT_EQ(CountTurns(s), s.obtm) << i;
+    }
+}
+
+TEST(ShortSolverCli, CacheFileSolveBenchAndScramble) {
+    vx::testing::TempDir home;
+    ::setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
+    const auto file = home.path() / "vorlix444" / "short-tables.bin";
+    std::filesystem::create_directories(file.parent_path());
+    {
+        std::ofstream damaged(file, std::ios::binary);
+        damaged << "VX4SHRT\nnot a table file";
+    }
+    // A damaged file is not trusted: the tables are built and the file written again.
+    const auto r = vx::test::RunCli("solve --short R+U-");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.ends_with("\nmoves: 2 solved: yes\n")) << r.out;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto size = std::filesystem::file_size(file);
+    EXPECT_GT(size, 10'000'000u);
+    // A file with one byte changed fails its checksum and is rebuilt to the same bytes.
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    {
+        std::string bad = bytes;
+        bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 0x5A);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bad;
+    }
+    EXPECT_TRUE(vx::test::RunCli("solve --short Dw+").out.ends_with("moves: 1 solved: yes\n"));
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string again((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(again, bytes);
+    }
+    // Solved and impossible positions.
+    EXPECT_EQ(vx::test::RunCli("solve --short").out, "moves: 0 solved: yes\n");
+    // A random-state scramble makes a real position that the short solver solves.
+    const auto sc = vx::test::RunCli("scramble --random-state --seed 5");
+    ASSERT_EQ(sc.status, 0);
+    ASSERT_FALSE(sc.out.empty());
+    const Cube scrambled = After(sc.out.substr(0, sc.out.size() - 1));
+    EXPECT_EQ(CheckSolvable(scrambled), PositionFault::None);
+    EXPECT_FALSE(IsSolved(scrambled));
+    const auto b = vx::test::RunCli("bench --short --random-state --count 2 --seed 9");
+    EXPECT_EQ(b.status, 0);
+    EXPECT_NE(b.out.find("seed: 9\nsolved: 2/2\nmoves: min "), std::string::npos);
+    EXPECT_NE(b.out.find("tables: "), std::string::npos);
+    EXPECT_NE(b.out.find("peak memory: "), std::string::npos);
+    EXPECT_EQ(vx::test::RunCli("bench --random-state").status, 2);  // random states are the short solver's
+    ::unsetenv("XDG_CACHE_HOME");
+}
+
+}  // namespace
