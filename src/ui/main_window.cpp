@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -17,7 +16,7 @@
 #include "ui/animation_dialog.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
-#include "ui/help_file.h"
+#include "ui/help_window.h"
 #include "ui/history_window.h"
 #include "ui/message_box.h"
 #include "ui/screen_twips.h"
@@ -435,7 +434,7 @@ void MainWindow::mnuVer_Click() {
     about_->activateWindow();
 }
 
-void MainWindow::mnuHELPON_Click() { OpenHelpFile(this, HelpFilePath(), &QDesktopServices::openUrl); }
+void MainWindow::mnuHELPON_Click() { ShowHelpWindow(this, "ja"); }
 
 void MainWindow::cmdEND_Click() { close(); }
 
