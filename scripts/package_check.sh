@@ -18,7 +18,8 @@ dpkg -x "$deb" "$root"
 
 fail() { echo "package_check: $*"; exit 1; }
 cli="$root/usr/bin/vorlix444-cli"
-"$cli" --help >/dev/null || fail "the installed vorlix444-cli --help failed"
+version=$("$cli" --version) || fail "the installed vorlix444-cli --version failed"
+grep -Eqx "vorlix444-cli [0-9][0-9.]*" <<<"$version" || fail "the installed vorlix444-cli --version printed: $version"
 out=$("$cli" solve "R+U-F2") || fail "the installed vorlix444-cli could not solve"
 tail -n 1 <<<"$out" | grep -Eqx "moves: [0-9]+ solved: yes" || fail "the installed solve ended with: $(tail -n 1 <<<"$out")"
 
@@ -32,4 +33,4 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$tm
   { cat "$tmp/appstream.log"; fail "appstreamcli validate failed"; }
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets"
 
-echo "package_check: $(basename "$deb") ($(($(stat -c %s "$deb") / 1024)) KiB) unpacks, finds its help and solves"
+echo "package_check: $(basename "$deb") ($(($(stat -c %s "$deb") / 1024)) KiB) unpacks; $version finds its help and solves"

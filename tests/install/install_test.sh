@@ -58,6 +58,7 @@ expect "installed: no"
 expect "help (ja): $build/help/ja.html"
 expect "settings file: $tmp/start/RC444.INI"
 
+"$prefix/bin/vorlix444-cli" --version | grep -Eqx "vorlix444-cli [0-9][0-9.]*" || bad "the installed vorlix444-cli --version"
 out=$("$prefix/bin/vorlix444-cli" solve "R+U-")
 [ "$(tail -n 1 <<<"$out" | sed 's/^moves: [0-9]* //')" = "solved: yes" ] || { echo "$out" | tail -n 3; bad "the installed vorlix444-cli did not solve"; }
 
