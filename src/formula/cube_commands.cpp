@@ -86,6 +86,7 @@ void Undo(MainState& st, ExecutorHooks& hooks) {
     const std::string copy = st.MoveRecord;
     const UndoStep step = InverseOfNewest(copy);
     Shikiset(st, hooks, step.token);
+    st.RedoTokens.push_back(copy.substr(0, step.length));
     // The executor has put the inverse in front of the record; the undo leaves no trace of it
     // and drops the token it took back. Turns clicked during its waits stand between the two
     // and are kept; a reset, scramble or solve served in them began a new record, which keeps
@@ -99,6 +100,13 @@ void Undo(MainState& st, ExecutorHooks& hooks) {
     } else {
         record.erase(0, std::min(own, record.size()));
     }
+}
+
+void Redo(MainState& st, ExecutorHooks& hooks) {
+    if (st.RedoTokens.empty()) return;
+    const std::string token = std::move(st.RedoTokens.back());
+    st.RedoTokens.pop_back();
+    Shikiset(st, hooks, token);
 }
 
 void Reset(MainState& st, CommandHost& host) {

@@ -41,7 +41,12 @@ UndoStep InverseOfNewest(std::string_view record);
 // Undo (cmdModosi): runs the inverse of the newest recorded token like any turn (animated,
 // counted while timing, echoed), then removes that token from the record, so the undo
 // itself leaves no trace and repeated undos walk back. An empty record does nothing.
+// The token taken back goes onto RedoTokens.
 void Undo(MainState& st, ExecutorHooks& hooks);
+
+// Redo: runs again the token the newest undo took back, as a turn of its own (recorded, so
+// undo can take it back once more). Nothing to redo does nothing.
+void Redo(MainState& st, ExecutorHooks& hooks);
 
 // Reset (cmdHYOUJI): stops and clears the stop-watch, empties the history and the record,
 // and redraws the solved cube. MoveCount is kept: the next counted turn goes on from it.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/cube.h"
 
@@ -24,6 +25,8 @@ struct MainState {
 
     std::string MoveRecord;  // executed tokens, newest first, back to back
     int MoveCount = 0;       // counted turns, 0..32767 (saturates at the top)
+    // Tokens that undo took back, the newest last; redo runs them again. A new turn empties it.
+    std::vector<std::string> RedoTokens;
 
     Flag Solving = kFalse;
     Flag TimerRunning = kFalse;

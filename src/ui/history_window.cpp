@@ -31,7 +31,7 @@ constexpr int kScrollAfterLines = 5;
 }  // namespace
 
 
-HistoryWindow::HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent)
+HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)> run, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), run_(std::move(run)) {
     setObjectName("RIREKI");
     setWindowTitle("回転式履歴444");
@@ -105,13 +105,17 @@ void HistoryWindow::cmdNYURYOK_Click() {
     if (typed.isEmpty()) return;
     const std::string formula = CompleteFormula(typed.toStdString());
     if (formula.empty()) return;  // blanks only: the box keeps them
-    run_(formula);
-    Text1->clear();
+    if (run_(formula)) Text1->clear();
 }
 
 void HistoryWindow::cmdCLOSE_Click() {
     st_.HistoryVisible = std::string("0");  // a temporary: GCC 12 warns wrongly on assigning the literal
     hide();
+}
+
+void HistoryWindow::SetInputEnabled(bool enabled) {
+    Text1->setEnabled(enabled);
+    cmdNYURYOK->setEnabled(enabled);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* e) {

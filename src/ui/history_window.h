@@ -20,8 +20,9 @@ namespace vx {
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
-    // `run` executes a formula on the cube (the main window's Shikiset).
-    HistoryWindow(MainState& st, std::function<void(std::string_view)> run, QWidget* parent);
+    // `run` hands a formula to the main window as one action; false when it was refused
+    // (the box then keeps the text).
+    HistoryWindow(MainState& st, std::function<bool(std::string_view)> run, QWidget* parent);
 
     // Adds the echo of one formula: a short echo joins the last line while that line is at
     // most 50 characters long; anything else starts a line. Once the list held more than
@@ -34,6 +35,8 @@ public:
     void cmdNYURYOK_Click();
     // Hides the window and remembers it as closed.
     void cmdCLOSE_Click();
+    // The formula box and 式入力, disabled while cube-changing input is locked (a solve).
+    void SetInputEnabled(bool enabled);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -48,7 +51,7 @@ protected:
 
 private:
     MainState& st_;
-    std::function<void(std::string_view)> run_;
+    std::function<bool(std::string_view)> run_;
 };
 
 

@@ -1,6 +1,11 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QShortcut>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +16,7 @@
 
 #include "files/saved_state.h"
 #include "files/settings_file.h"
+#include "formula/chars.h"
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
 #include "ui/animation_dialog.h"
@@ -18,6 +24,8 @@
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/history_window.h"
+#include "ui/key_help_window.h"
+#include "ui/key_map.h"
 #include "ui/message_box.h"
 #include "ui/screen_twips.h"
 #include "ui/solver_controller.h"
@@ -72,10 +80,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     SetBackground(client_, kBackgroundColor);
     setCentralWidget(client_);
 
+    actions_ = new ActionQueue(this);
+    connect(actions_, &ActionQueue::lockChanged, this, &MainWindow::UpdateInputLocks);
+    connect(actions_, &ActionQueue::waitingChanged, this, &MainWindow::UpdateEditMenu);
+    // At the end of the last action the controls follow the locks again (a solve gives its
+    // controls back at its end even if a mode still holds a lock).
+    connect(actions_, &ActionQueue::idle, this, &MainWindow::UpdateInputLocks);
+
     BuildMenus();
     BuildFrame();
     BuildClickTargets();
     BuildButtonsAndLabels();
+
+    cmdSTOP->setCheckable(true);  // pressed while the solve is paused
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -83,7 +100,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window itself takes the keys that turn the cube (its buttons take focus only by Tab).
+    setFocusPolicy(Qt::StrongFocus);
     Load();
+    UpdateEditMenu();
 }
 
 MainWindow::~MainWindow() = default;
@@ -94,28 +114,34 @@ void MainWindow::BuildMenus() {
         const char* name;
         const char* caption;  // nullptr: a separator
         void (MainWindow::*click)();
+        const char* shortcut = nullptr;
     };
     struct Menu {
         QMenu* MainWindow::*member;
         const char* name;
-        const char* caption;
+        const char* caption;  // with the letter that Alt opens it by
         std::array<Item, 4> items;
     };
     const Menu menus[] = {
-        {&MainWindow::mnuFILE, "mnuFILE", "ﾌｧｲﾙ",
-         {{{&MainWindow::mnuHOZON, "mnuHOZON", "保存", &MainWindow::mnuHOZON_Click},
-           {&MainWindow::mnuLOAD, "mnuLOAD", "開く", &MainWindow::mnuLOAD_Click},
+        {&MainWindow::mnuFILE, "mnuFILE", "ﾌｧｲﾙ(&F)",
+         {{{&MainWindow::mnuHOZON, "mnuHOZON", "保存", &MainWindow::mnuHOZON_Click, "Ctrl+S"},
+           {&MainWindow::mnuLOAD, "mnuLOAD", "開く", &MainWindow::mnuLOAD_Click, "Ctrl+O"},
            {nullptr, "mnuSEP1", nullptr, nullptr},
            {&MainWindow::mnuEND, "mnuEND", "終了", &MainWindow::mnuEND_Click}}}},
-        {&MainWindow::mnuSettei, "mnuSettei", "設定",
+        {&MainWindow::mnuEDIT, "mnuEDIT", "編集(&E)",
+         {{{&MainWindow::mnuUndo, "mnuUndo", "１手戻す", &MainWindow::mnuUndo_Click, "Ctrl+Z"},
+           {&MainWindow::mnuRedo, "mnuRedo", "やり直し", &MainWindow::mnuRedo_Click, "Ctrl+Y"},
+           {nullptr, "mnuSEP3", nullptr, nullptr},
+           {&MainWindow::mnuRestore, "mnuRestore", "元に戻す", &MainWindow::mnuRestore_Click}}}},
+        {&MainWindow::mnuSettei, "mnuSettei", "設定(&S)",
          {{{&MainWindow::mnuRireki, "mnuRireki", "回転式履歴", &MainWindow::mnuRireki_Click},
            {nullptr, "mnuSEP2", nullptr, nullptr},
            {&MainWindow::mnuANIME, "mnuANIME", "回転動作表示", &MainWindow::mnuANIME_Click},
            {}}}},
-        {&MainWindow::mnuHELP, "mnuHELP", "ﾍﾙﾌﾟ",
+        {&MainWindow::mnuHELP, "mnuHELP", "ﾍﾙﾌﾟ(&H)",
          {{{&MainWindow::mnuVer, "mnuVer", "Version", &MainWindow::mnuVer_Click},
-           {&MainWindow::mnuHELPON, "mnuHELPON", "Vorlixについて", &MainWindow::mnuHELPON_Click},
-           {},
+           {&MainWindow::mnuHELPON, "mnuHELPON", "Vorlixについて", &MainWindow::mnuHELPON_Click, "F1"},
+           {&MainWindow::mnuKeys, "mnuKeys", "キー操作", &MainWindow::mnuKeys_Click},
            {}}}},
     };
     for (const auto& m : menus) {
@@ -127,10 +153,15 @@ void MainWindow::BuildMenus() {
             if (!it.name) continue;
             QAction* a = it.caption ? menu->addAction(QString::fromUtf8(it.caption)) : menu->addSeparator();
             a->setObjectName(it.name);
+            if (it.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
             if (it.member) this->*it.member = a;
             if (it.click) connect(a, &QAction::triggered, this, it.click);
         }
     }
+    mnuRedo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFILE->menuAction()); });
     menuBar()->setFont(font());
 }
 
@@ -308,7 +339,10 @@ void MainWindow::RebuildSurface(qreal devicePixelRatio) {
 }
 
 HistoryWindow* MainWindow::History() {
-    if (!history_) history_ = new HistoryWindow(st, [this](std::string_view f) { Shikiset(f); }, this);
+    if (!history_) {
+        history_ = new HistoryWindow(st, [this](std::string_view f) { return EnqueueFormula(std::string(f)); }, this);
+        history_->SetInputEnabled(!actions_->Locked());
+    }
     return history_;
 }
 
@@ -318,6 +352,8 @@ SolverController& MainWindow::Solver() {
 }
 
 void MainWindow::AnimateTurn(std::string_view layer, std::string_view direction) {
+    // With enough actions waiting the turns play without pictures until the queue has caught up.
+    if (actions_->Waiting() > 0 && PacedSpeed(st.AnimationSpeed, actions_->Waiting()) == 0) return;
     vx::AnimateTurn(*this, layer, direction);
 }
 
@@ -354,13 +390,22 @@ void MainWindow::ClearHistory() {
 void MainWindow::Delay(int ms) {
     if (stopping_) return;
     client_->update();
-    vx::Delay(ms, [this] { return stopping_; });
+    if (ms <= 0) return;
+    // Actions waiting behind the running one make it play faster, one speed step each.
+    const int paced = PacedSpeed(ms, actions_->Waiting());
+    if (paced > 0) {
+        vx::Delay(paced, [this] { return stopping_; });
+    } else {
+        // No wait, but the picture still reaches the screen and new clicks join the queue.
+        QCoreApplication::processEvents();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // From here on every wait returns at once and every running formula stops after its
-    // current token; the window itself lives on until its owner deletes it.
+    // From here on every wait returns at once, every running formula stops after its
+    // current token and no waiting action starts; the window lives on until its owner deletes it.
     stopping_ = true;
+    actions_->Shutdown();
     Timer1->stop();
     if (!endWithoutUnload_) Unload();
     if (history_) history_->hide();
@@ -375,26 +420,159 @@ void MainWindow::Unload() {
     if (!saved.ok()) ShowError(this, Utf8(saved.message));
 }
 
-void MainWindow::Image1_Click(int index) { Shikiset(FormulaOf(kImage1, index)); }
-void MainWindow::Image2_Click(int index) { Shikiset(FormulaOf(kImage2, index)); }
-void MainWindow::Label1_Click(int index) { Shikiset(FormulaOf(kLabel1, index)); }
-void MainWindow::Label2_Click(int index) { Shikiset(FormulaOf(kLabel2, index)); }
-void MainWindow::Labn_Click(int index) { Shikiset(FormulaOf(kLabn, index)); }
-void MainWindow::Labp_Click(int index) { Shikiset(FormulaOf(kLabp, index)); }
+void MainWindow::Image1_Click(int index) { EnqueueFormula(std::string(FormulaOf(kImage1, index))); }
+void MainWindow::Image2_Click(int index) { EnqueueFormula(std::string(FormulaOf(kImage2, index))); }
+void MainWindow::Label1_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabel1, index))); }
+void MainWindow::Label2_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabel2, index))); }
+void MainWindow::Labn_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabn, index))); }
+void MainWindow::Labp_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabp, index))); }
 
-void MainWindow::cmdJIDOU_Click() { Solver().Solve(); }
-void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
-void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
-void MainWindow::cmdHYOUJI_Click() { Reset(st, *this); }
-
-void MainWindow::cmdRND_Click() {
-    if (stopping_) return;
-    Scramble(st, *this, *this, ClockSeededUniform());
+bool MainWindow::EnqueueFormula(std::string formula) {
+    return actions_->Enqueue(ActionKind::Short, [this, f = std::move(formula)] { RunTurns(f); });
 }
 
-void MainWindow::cmdModosi_Click() {
+void MainWindow::RunTurns(std::string_view formula) {
+    if (stopping_ || TrimBlanks(formula).empty()) return;
+    st.RedoTokens.clear();
+    restoreIsLast_ = false;
+    Shikiset(formula);
+    UpdateEditMenu();
+}
+
+bool MainWindow::KeyTurn(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    if (mods & ~Qt::ShiftModifier) return false;  // Ctrl, Alt, Meta: shortcuts and menus
+    const std::string_view token = TokenOfKey(KeyPlaceOf(e, QGuiApplication::platformName()), mods != Qt::NoModifier);
+    if (token.empty()) return false;
+    // A held key would turn on and on at the keyboard's repeat rate: it turns once.
+    if (!e.isAutoRepeat()) EnqueueFormula(std::string(token));
+    return true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (KeyTurn(*e))
+        e->accept();
+    else
+        QMainWindow::keyPressEvent(e);
+}
+
+void MainWindow::cmdJIDOU_Click() {
+    actions_->Enqueue(ActionKind::Long, [this] {
+        const Cube before = st.CubeState;
+        Solver().Solve();
+        if (st.CubeState != before) {
+            st.RedoTokens.clear();
+            restoreIsLast_ = false;
+        }
+        UpdateEditMenu();
+    });
+}
+
+void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
+void MainWindow::cmdTYUSI_Click() { Solver().Abort(); }
+void MainWindow::cmdHYOUJI_Click() { actions_->Enqueue(ActionKind::Short, [this] { ResetAction(); }); }
+void MainWindow::cmdRND_Click() { actions_->Enqueue(ActionKind::Short, [this] { ScrambleAction(); }); }
+void MainWindow::cmdModosi_Click() { actions_->Enqueue(ActionKind::Short, [this] { UndoAction(); }); }
+
+void MainWindow::mnuUndo_Click() {
+    // Decided when it runs, not when it is pressed: a Ctrl+Z typed behind a queued scramble
+    // takes back that scramble.
+    actions_->Enqueue(ActionKind::Short, [this] {
+        if (restoreIsLast_ && restore_)
+            RestoreAction();
+        else
+            UndoAction();
+    });
+}
+
+void MainWindow::mnuRedo_Click() { actions_->Enqueue(ActionKind::Short, [this] { RedoAction(); }); }
+void MainWindow::mnuRestore_Click() { actions_->Enqueue(ActionKind::Short, [this] { RestoreAction(); }); }
+
+void MainWindow::UndoAction() {
     if (stopping_) return;
+    const std::string before = st.MoveRecord;
     Undo(st, *this);
+    if (st.MoveRecord != before) restoreIsLast_ = false;
+    UpdateEditMenu();
+}
+
+void MainWindow::RedoAction() {
+    if (stopping_ || st.RedoTokens.empty()) return;
+    Redo(st, *this);
+    restoreIsLast_ = false;
+    UpdateEditMenu();
+}
+
+void MainWindow::ScrambleAction() {
+    if (stopping_) return;
+    KeepRestorePoint(QStringLiteral("崩す"));
+    Scramble(st, *this, *this, ClockSeededUniform());
+    st.RedoTokens.clear();
+    restoreIsLast_ = true;
+    UpdateEditMenu();
+}
+
+void MainWindow::ResetAction() {
+    if (stopping_) return;
+    KeepRestorePoint(QStringLiteral("初期状態"));
+    Reset(st, *this);
+    st.RedoTokens.clear();
+    restoreIsLast_ = true;
+    UpdateEditMenu();
+}
+
+void MainWindow::KeepRestorePoint(const QString& command) {
+    QStringList lines;
+    if (history_)
+        for (int i = 0; i < history_->List1->count(); ++i) lines << history_->List1->item(i)->text();
+    restore_ = TakeRestorePoint(st, command, std::move(lines));
+}
+
+void MainWindow::RestoreAction() {
+    if (stopping_ || !restore_) return;
+    // Turns made since the point was kept would be lost: the user says so first.
+    if (!restoreIsLast_ && !Confirm(this, restore_->command + "の前の状態に戻します。")) return;
+    ApplyRestorePoint(st, *restore_);
+    if (!restore_->history.isEmpty() || history_) {
+        History()->List1->clear();
+        History()->List1->addItems(restore_->history);
+        History()->List1->scrollToBottom();
+    }
+    restore_.reset();
+    restoreIsLast_ = false;
+    RedrawCube();
+    UpdateEditMenu();
+}
+
+void MainWindow::RedrawCube() {
+    view_->ComputeAnchors();
+    view_->surface.Clear();
+    view_->DrawGrid();
+    view_->PaintStickers(st);
+    client_->update();
+}
+
+void MainWindow::UpdateInputLocks() {
+    const bool locked = actions_->Locked();
+    if (history_) history_->SetInputEnabled(!locked);
+    mnuLOAD->setEnabled(!locked);
+    // The solver locks and gives back its own controls as well; a mode's lock needs these.
+    for (QPushButton* b : {cmdModosi, cmdHYOUJI, cmdRND}) b->setEnabled(!locked);
+    UpdateEditMenu();
+}
+
+void MainWindow::UpdateEditMenu() {
+    if (!mnuUndo) return;
+    const bool locked = actions_->Locked();
+    // While actions run or wait, what they will leave is not known yet: the entries stay usable.
+    const bool pending = actions_->Running() || actions_->Waiting() > 0;
+    mnuUndo->setEnabled(!locked);
+    mnuRedo->setEnabled(!locked && (pending || !st.RedoTokens.empty()));
+    mnuRestore->setEnabled(!locked && (pending || restore_.has_value()));
+    QString caption = "元に戻す";
+    if (restore_) caption += "（" + restore_->command + "の前）";
+    if (restore_ && restoreIsLast_) caption += "\tCtrl+Z";
+    mnuRestore->setText(caption);
 }
 
 void MainWindow::cmdTimer_Click() { TimerButtonClick(st, *this, clock_); }
@@ -407,10 +585,16 @@ void MainWindow::mnuHOZON_Click() {
     if (!saved.ok()) ShowError(this, Utf8(saved.message));
 }
 
-void MainWindow::mnuLOAD_Click() {
+void MainWindow::mnuLOAD_Click() { actions_->Enqueue(ActionKind::Short, [this] { OpenAction(); }); }
+
+void MainWindow::OpenAction() {
+    if (stopping_) return;
     if (!Confirm(this, "保存された状態を呼び出します。")) return;
+    std::optional<RestorePoint> before = restore_;
+    KeepRestorePoint(QStringLiteral("開く"));
     const FileResult opened = LoadStateFile(st, std::string(kSavedStateFileName));
     if (!opened.ok()) {
+        restore_ = std::move(before);
         ShowError(this, Utf8(opened.message));
         return;
     }
@@ -418,6 +602,9 @@ void MainWindow::mnuLOAD_Click() {
     view_->DrawGrid();
     view_->PaintStickers(st);
     client_->update();
+    st.RedoTokens.clear();
+    restoreIsLast_ = true;
+    UpdateEditMenu();
 }
 
 void MainWindow::mnuANIME_Click() {
@@ -435,6 +622,13 @@ void MainWindow::mnuVer_Click() {
 }
 
 void MainWindow::mnuHELPON_Click() { ShowHelpWindow(this, "ja"); }
+
+void MainWindow::mnuKeys_Click() {
+    if (!keyHelp_) keyHelp_ = new KeyHelpWindow(this);
+    keyHelp_->show();
+    keyHelp_->raise();
+    keyHelp_->activateWindow();
+}
 
 void MainWindow::cmdEND_Click() { close(); }
 

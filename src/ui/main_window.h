@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "animation/animate.h"
@@ -12,6 +14,8 @@
 #include "formula/executor.h"
 #include "formula/main_state.h"
 #include "formula/stop_watch.h"
+#include "ui/action_queue.h"
+#include "ui/restore_point.h"
 #include "view/cube_view.h"
 
 class QAction;
@@ -19,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QKeyEvent;
 class QTimer;
 
 namespace vx {
@@ -28,6 +33,7 @@ class AnimationDialog;
 class ClickLabel;
 class CubeViewWidget;
 class HistoryWindow;
+class KeyHelpWindow;
 class SolverController;
 struct ClickTarget;
 
@@ -36,17 +42,20 @@ struct ClickTarget;
 // wait, count and echo (ExecutorHooks, AnimationHost). Scramble, undo, reset and the
 // stop-watch drive its timer, labels and history list through CommandHost.
 //
-// Waits serve window events, so any handler can run inside a running formula. Closing the
-// window sets Stopping(): waits end at once and the executor stops after the current token,
-// so the nested formulas unwind. The window is never deleted from inside a handler; its
-// owner deletes it after the event loop has returned.
+// Every handler that changes the cube (clicks, keys, the formula box, the buttons and menu
+// entries) hands its work to the action queue, so actions run one at a time, whole and in
+// order, even though waits serve window events. Closing the window empties the queue and
+// sets Stopping(): waits end at once and the executor stops after the current token. The
+// window is never deleted from inside a handler; its owner deletes it after the event loop
+// has returned.
 class MainWindow : public QMainWindow, public ExecutorHooks, public AnimationHost, public CommandHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Runs a formula on the cube: animated, applied, redrawn, counted and echoed.
+    // Runs a formula on the cube: animated, applied, redrawn, counted and echoed. It runs at
+    // once: call it from inside an action; user input goes through EnqueueFormula.
     void Shikiset(std::string_view formula);
     // Back to the solved cube, drawn anew; the time and count labels are blanked.
     void Shokika() override;
@@ -57,6 +66,16 @@ public:
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
     const MonotonicClock& StopWatchClock() const { return clock_; }
+
+    // The queue every cube-changing action goes through (see docs/gui.md, "How to add an action").
+    ActionQueue& Actions() { return *actions_; }
+    // A formula as one user action: queued, then run through Shikiset; a new turn empties the
+    // redo list. False when refused (input locked, or the queue full).
+    bool EnqueueFormula(std::string formula);
+    // The key press as a turn (the key map), when it is one; false otherwise.
+    bool KeyTurn(const QKeyEvent& e);
+    // The kept position before the last 崩す, 初期状態 or 開く, if any.
+    const std::optional<RestorePoint>& Restorable() const { return restore_; }
 
     // ExecutorHooks
     void AnimateTurn(std::string_view layer, std::string_view direction) override;
@@ -108,15 +127,21 @@ public:
     QAction* mnuHOZON = nullptr;
     QAction* mnuLOAD = nullptr;
     QAction* mnuEND = nullptr;
+    QMenu* mnuEDIT = nullptr;
+    QAction* mnuUndo = nullptr;     // "１手戻す" Ctrl+Z; right after 崩す, 初期状態 or 開く it restores
+    QAction* mnuRedo = nullptr;     // "やり直し" Ctrl+Y, Ctrl+Shift+Z
+    QAction* mnuRestore = nullptr;  // "元に戻す（崩す）" and the like
     QMenu* mnuSettei = nullptr;
     QAction* mnuRireki = nullptr;
     QAction* mnuANIME = nullptr;
     QMenu* mnuHELP = nullptr;
     QAction* mnuVer = nullptr;
     QAction* mnuHELPON = nullptr;
+    QAction* mnuKeys = nullptr;  // "キー操作"
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void BuildMenus();
@@ -130,7 +155,25 @@ private:
     void Unload();
     // The drawing after the screen's pixel ratio changed.
     void RebuildSurface(qreal devicePixelRatio);
+    // The cube drawn anew from the model, without animation or wait (open, restore).
+    void RedrawCube();
 
+    // Inside a running action: the formula as the user's own turns.
+    void RunTurns(std::string_view formula);
+    // The work of the cube-changing commands, run as actions.
+    void UndoAction();
+    void RedoAction();
+    void ScrambleAction();
+    void ResetAction();
+    void OpenAction();
+    // Brings back the kept position; asks first when something was done since it was kept.
+    void RestoreAction();
+    // Keeps the position before a 崩す, 初期状態 or 開く.
+    void KeepRestorePoint(const QString& command);
+    // Enables the cube-changing controls unless input is locked (a solve, a mode).
+    void UpdateInputLocks();
+    // The edit menu's entries as the state now is.
+    void UpdateEditMenu();
     // One handler per control array, given the index of the clicked member.
     void Image1_Click(int index);
     void Image2_Click(int index);
@@ -155,6 +198,10 @@ private:
     void mnuANIME_Click();
     void mnuVer_Click();
     void mnuHELPON_Click();
+    void mnuKeys_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuRestore_Click();
 
     void cmdEND_Click();
     void mnuEND_Click();
@@ -163,6 +210,10 @@ private:
     SteadyClock clock_;  // the stop-watch's clock
     QPointer<AnimationDialog> anime_;  // open while shown; it deletes itself on closing
     QPointer<AboutWindow> about_;
+    QPointer<KeyHelpWindow> keyHelp_;
+    ActionQueue* actions_ = nullptr;
+    std::optional<RestorePoint> restore_;
+    bool restoreIsLast_ = false;  // the last action was the 崩す, 初期状態 or 開く that kept restore_
     std::unique_ptr<CubeView> view_;
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;

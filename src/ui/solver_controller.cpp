@@ -43,6 +43,8 @@ void SolverController::Solve() {
         return;
     }
     BeginSolve(st);
+    st.RedoTokens.clear();
+    w_.cmdSTOP->setChecked(false);
     StartSolveStopWatch();
     LockControls();
     w_.History()->cmdCLEAR_Click();
@@ -60,9 +62,23 @@ void SolverController::PauseOrResume() {
     // Only a running solve can be held: outside one nothing would ever let the pause go.
     if (st.RunFlag != kFalse && st.Solving == kFalse) return;
     st.RunFlag = st.RunFlag != kFalse ? kFalse : kTrue;
+    ShowPaused(st.RunFlag == kFalse);
     // The second click is served in here and ends this loop; so does a closing window.
     while (st.RunFlag == kFalse && !w_.Stopping())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void SolverController::ShowPaused(bool paused) {
+    // The button stays pressed, and the stage line and the title say so, until the resume.
+    w_.cmdSTOP->setChecked(paused);
+    if (paused) {
+        captionBeforePause_ = w_.lblM1->text();
+        w_.SetModeCaption(captionBeforePause_ + Utf8(kPausedMark));
+        w_.setWindowTitle(w_.windowTitle() + Utf8(kPausedTitle));
+    } else if (w_.windowTitle().endsWith(Utf8(kPausedTitle))) {
+        w_.SetModeCaption(captionBeforePause_);
+        w_.setWindowTitle(w_.windowTitle().chopped(Utf8(kPausedTitle).size()));
+    }
 }
 
 void SolverController::Abort() { w_.st.AbortRequested = kTrue; }

@@ -11,6 +11,10 @@
 
 namespace vx {
 
+// What the stage line and the window title gain while a solve is paused.
+inline constexpr std::string_view kPausedMark = "（一時停止中）";
+inline constexpr std::string_view kPausedTitle = " － 一時停止中";
+
 class MainWindow;
 class SolverMessage;
 
@@ -29,7 +33,8 @@ public:
     // solve runs (inside one of its waits) is ignored.
     void Solve();
     // "停止/再開": the first click holds the solve inside this handler, sleeping in the event
-    // wait, until the second click (or the window closing) lets it go on.
+    // wait, until the second click (or the window closing) lets it go on. While it holds,
+    // the button stays pressed and the stage line and the title say 一時停止中.
     void PauseOrResume();
     // "中止": the running stage stops at its next check and the later ones do nothing.
     void Abort();
@@ -63,10 +68,12 @@ private:
     void StartSolveStopWatch();
     void LockControls();
     void UnlockControls();
+    void ShowPaused(bool paused);
 
     MainWindow& w_;
     SolverMessage* messg_ = nullptr;  // owned by the main window, made on first use
     SolveOutcome lastOutcome_ = SolveOutcome::Solved;
+    QString captionBeforePause_;
 };
 
 }  // namespace vx

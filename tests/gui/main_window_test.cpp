@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,11 +74,15 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
 
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ", "設定", "ﾍﾙﾌﾟ"}));
+    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "設定(&S)", "ﾍﾙﾌﾟ(&H)"}));
     QStringList items;
-    for (const char* m : {"mnuFILE", "mnuSettei", "mnuHELP"})
-        for (QAction* a : Find<QMenu>(m)->actions()) items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, (QStringList{"保存", "開く", "-", "終了", "回転式履歴", "-", "回転動作表示", "Version", "Vorlixについて"}));
+    for (const char* m : {"mnuFILE", "mnuEDIT", "mnuSettei", "mnuHELP"})
+        for (QAction* a : Find<QMenu>(m)->actions())
+            items << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
+    EXPECT_EQ(items, (QStringList{"保存 Ctrl+S", "開く Ctrl+O", "-", "終了", "１手戻す Ctrl+Z", "やり直し Ctrl+Y", "-",
+                                  "元に戻す", "回転式履歴", "-", "回転動作表示", "Version", "Vorlixについて F1",
+                                  "キー操作"}));
+    EXPECT_EQ(Find<QAction>("mnuRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 }
 
 TEST_F(Window, PaintShowsTheSolvedCubeFromTheBackingImage) {
@@ -166,33 +171,33 @@ TEST_F(Window, ScramblingRedrawsWithoutWaiting) {
     EXPECT_EQ(w->History()->List1->count(), 0);  // and no history
 }
 
-TEST_F(Window, AClickDuringTheWaitRunsANestedFormula) {
+TEST_F(Window, AClickDuringATurnRunsAfterIt) {
     w->st.AnimationSpeed = 30;
-    PostClick(Find("Labn_0"));  // served inside the wait after R+
-    w->Shikiset("R+");
-    EXPECT_EQ(w->st.MoveRecord, "R+U-");
+    PostClick(Find("Labn_0"));  // served inside the wait after R+, and queued
+    w->EnqueueFormula("R+");
+    EXPECT_EQ(w->st.MoveRecord, "U-R+");
     EXPECT_EQ(w->st.CubeState, Headless("R+U-"));
-    EXPECT_EQ(w->History()->List1->item(0)->text(), "U- R+ ");
+    EXPECT_EQ(w->History()->List1->item(0)->text(), "R+ U- ");
 }
 
-// Closing the window inside a running formula (in its own wait, or in the wait of a formula
-// clicked during it) ends every wait at once; the formulas unwind, and nothing runs after.
+// Closing the window inside a running formula ends every wait at once; the formula unwinds,
+// the click waiting behind it never runs, and nothing runs after.
 TEST(WindowClosing, RunningFormulasUnwindAndTheWindowCanBeDeletedAfterwards) {
     auto* w = new MainWindow;
     w->st.AnimationSpeed = 40;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    PostClick(w->findChild<QWidget*>("Labn_0"));  // a nested U- inside the first wait
+    PostClick(w->findChild<QWidget*>("Labn_0"));  // U-, queued inside the first wait
     QTimer::singleShot(60, w, [w] { w->close(); });
     QElapsedTimer clock;
     clock.start();
-    w->Shikiset("R+R+R+R+R+R+R+R+R+R+");
+    w->EnqueueFormula("R+R+R+R+R+R+R+R+R+R+");
     EXPECT_LT(clock.elapsed(), 400);  // ten tokens would wait 10 x 40 ms
     EXPECT_TRUE(w->Stopping());
     EXPECT_FALSE(w->isVisible());
     const std::string record = w->st.MoveRecord;
     EXPECT_LT(record.size(), 10u);
-    EXPECT_NE(record.find("U-"), std::string::npos);
+    EXPECT_EQ(record.find("U-"), std::string::npos);
     clock.restart();
     w->Delay(1000);
     w->Shikiset("F+");

@@ -1,5 +1,6 @@
-// Odd clicks and re-entry: clicks served inside the waits of a running formula or solve, menus
-// and dialogs in the middle of a turn, closing from deep inside nested waits, damaged files.
+// Odd clicks and re-entry: clicks served inside the waits of a running action or solve (they
+// join the action queue), menus and dialogs in the middle of a turn, closing from deep inside
+// waits, damaged files.
 // After each: no crash, the snapshot equals the cube whenever a turn begins, every colour still
 // on 16 stickers where turns alone moved them, and the controls given back after a solve.
 #include <gtest/gtest.h>
@@ -158,19 +159,20 @@ std::vector<std::pair<const char*, std::string>> DamagedStateFiles() {
 
 constexpr const char* kScrambleFile = "F+r-U2d+L-b2";
 
-// 200 clicks queued at once: each one is served inside the waits of the turns before it.
+// 200 clicks posted at once: each is served inside the waits of the turns before it and joins
+// the action queue; every one runs.
 TEST_F(Robustness, AFloodOfQueuedClicksRunsEveryTurn) {
     w->st.AnimationSpeed = 1;
     const char* targets[] = {"Image2_", "Labn_", "Labp_", "Label2_", "Label1_"};
     for (int i = 0; i < 200; ++i) PostClick(Find(QString(targets[i % 5]) + QString::number(i % 15)));
-    w->Shikiset("R+");
+    w->EnqueueFormula("R+");
     QCoreApplication::processEvents();
     EXPECT_EQ(Tokens(*w->History()->List1), 201);
     EXPECT_TRUE(SixteenOfEach(w->st.CubeState));
 }
 
 // Every command and menu clicked inside the picture and post-turn waits of a turn, twice over
-// (a double click): the nested handler runs to its end, then the turn goes on.
+// (a double click): what changes the cube waits for the turn, the rest is served at once.
 TEST_F(Robustness, CommandsAndMenusServedInsideTheWaitsOfATurn) {
     WriteStateFile(StateFileOf(kScrambleFile));
     struct Case {
@@ -206,17 +208,18 @@ TEST_F(Robustness, CommandsAndMenusServedInsideTheWaitsOfATurn) {
         w->Shokika();
         w->Shikiset("B+");  // something for undo
         for (int at : {1, 6, 6}) Later(at, [&] { c.click(*w); });
-        w->Shikiset("L+F2");
+        w->EnqueueFormula("L+F2");
         QTest::qWait(15);
+        QTRY_VERIFY(!w->Actions().Running());
         EXPECT_TRUE(SixteenOfEach(w->st.CubeState)) << c.what;
         EXPECT_TRUE(Unlocked()) << c.what;
         EXPECT_EQ(w->snapshotMismatches, 0) << c.what;
     }
 }
 
-// An undo served in the waits of a turn, or a turn, reset, scramble or solve served in the
-// waits of an undo: the record holds exactly the turns that stand, so further undos walk back
-// through them and never through a record that was cleared.
+// A turn, reset or solve clicked in the waits of an undo runs after it: the record holds
+// exactly the turns that stand, so further undos walk back through them and never through a
+// record that was cleared.
 TEST_F(Robustness, UndoAndRecordStayTrueUnderReentry) {
     w->st.AnimationSpeed = 10;
     w->st.AnimationEnabled = kFalse;  // the one wait of a turn comes after its change
@@ -258,6 +261,8 @@ TEST_F(Robustness, ASolveGivesTheControlsBackWhateverHappensDuringIt) {
         std::function<void(CheckedWindow&)> act;
         std::string file;
     };
+    // Input that would change the cube (a typed formula, the areas over the cube, 開く, a
+    // second solve) is refused while the solve runs.
     std::vector<Case> cases = {
         {"typed formula", [](CheckedWindow& m) {
              m.History()->Text1->setText("RUFLDB");
@@ -308,7 +313,9 @@ TEST_F(Robustness, ASolveGivesTheControlsBackWhateverHappensDuringIt) {
         EXPECT_EQ(w->st.RunFlag, kTrue) << c.what;
         EXPECT_EQ(w->snapshotMismatches, 0) << c.what;
         if (c.file.empty()) continue;
-        // Turns, a solve (refused, or run) and a save on the position opened.
+        EXPECT_TRUE(IsSolved(w->st.CubeState)) << c.what;  // 開く was refused during the solve
+        // Opened after the solve; then turns, a solve (refused, or run) and a save on it.
+        w->mnuLOAD->trigger();
         w->st.AnimationSpeed = 1;
         w->st.AnimationEnabled = kTrue;
         w->Labn[2]->clicked();
@@ -364,7 +371,7 @@ TEST(RobustExit, TheEventLoopEndsWithStatusZeroHoweverTheWindowCloses) {
         std::function<void(CheckedWindow&)> run;
     };
     const Case cases[] = {
-        {"close inside a Delay inside a nested Shikiset", [](CheckedWindow& m) {
+        {"close inside a nested Delay while a click waits in the queue", [](CheckedWindow& m) {
              Later(3, [&m] {
                  Later(3, [&m] {
                      Later(0, [&m] { m.close(); });
@@ -372,7 +379,7 @@ TEST(RobustExit, TheEventLoopEndsWithStatusZeroHoweverTheWindowCloses) {
                  });
                  m.Labn[0]->clicked();
              });
-             m.Shikiset("R+R+R+R+R+R+");
+             m.EnqueueFormula("R+R+R+R+R+R+");
          }},
         {"終了 while the solve is held", [](CheckedWindow& m) {
              m.Shikiset(kScramble);
@@ -403,7 +410,7 @@ TEST(RobustExit, TheEventLoopEndsWithStatusZeroHoweverTheWindowCloses) {
              m.Shikiset(kScramble);
              Later(10, [&m] {
                  Later(20, [&m] { m.close(); });
-                 m.mnuLOAD->trigger();
+                 m.mnuHOZON->trigger();  // 保存 stays usable during a solve
              });
              m.cmdJIDOU->click();
          }},

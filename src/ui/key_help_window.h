@@ -1,0 +1,26 @@
+// キー操作: the window that shows which key turns which layer, and the shortcuts of the menus.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vx {
+
+// A modeless window opened from ﾍﾙﾌﾟ → キー操作; it deletes itself when closed. The key
+// lines come from the key map itself, so what it shows is what the keys do.
+class KeyHelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit KeyHelpWindow(QWidget* mainWindow);
+
+    QLabel* Keys = nullptr;       // the key map, one line per layer
+    QLabel* Shortcuts = nullptr;  // Ctrl+Z and the other shortcuts
+    QPushButton* Command1 = nullptr;  // 閉じる
+};
+
+// The shortcut lines of the window and of the help text.
+QString ShortcutHelpText();
+
+}  // namespace vx
