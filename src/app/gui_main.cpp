@@ -1,13 +1,28 @@
 // vorlix444: the simulator's window.
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstring>
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_files.h"
 
 int main(int argc, char** argv) {
+    // "--paths" tells where the program finds its help and keeps the user's files; it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--paths") == 0) {
+        const QCoreApplication core(argc, argv);
+        std::fputs(vx::ProgramFilesReport(vx::ThisProgramFiles()).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("VORLIX444");
+    QApplication::setDesktopFileName("org.vorlix444.vorlix444");
+    QApplication::setWindowIcon(QIcon(":/icons/vorlix444.png"));
     QApplication::setFont(vx::GothicFont(9));
+    // Installed, RC444.INI and C44Jotai.tmp live in the user's configuration directory;
+    // run from the build tree, in the folder where it was started.
+    vx::EnterUserFilesDirectory(nullptr, vx::ThisProgramFiles());
     // Owned here, not by the event loop: it is deleted only after the loop has returned,
     // so a formula still unwinding after the window was closed never meets a deleted widget.
     vx::MainWindow window;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSysInfo>
 
 #include "ui/fonts.h"
 #include "view/surface.h"
@@ -27,6 +28,17 @@ QFont TitleFont(double points, bool bold) {
 }
 
 }  // namespace
+
+QString PlatformName(const QString& kernelType) {
+    static const struct {
+        const char* kernel;
+        const char* name;
+    } kNames[] = {{"linux", "Linux"},     {"winnt", "Windows"}, {"darwin", "macOS"},
+                  {"freebsd", "FreeBSD"}, {"netbsd", "NetBSD"}, {"openbsd", "OpenBSD"}};
+    for (const auto& n : kNames)
+        if (kernelType == n.kernel) return n.name;
+    return kernelType.isEmpty() ? QString("this system") : kernelType;
+}
 
 AboutWindow::AboutWindow(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -55,12 +67,13 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
         return l;
     };
     Title = label("Title", "VORLIX 4×4 ", TitleFont(26, true), TwipsRect(480, 300, 0, 0).topLeft());
-    // "for Windows" stands to the right of the title, on the same base line.
+    // "for Linux" (the system it runs on) stands to the right of the title, on the same base line.
     const QFontMetrics big(Title->font());
     const QFont smallFont = TitleFont(12, false);
     const QFontMetrics small(smallFont);
-    Platform = label("Platform", "for Windows", smallFont,
+    Platform = label("Platform", "for " + PlatformName(QSysInfo::kernelType()), smallFont,
                      {Title->x() + big.horizontalAdvance(Title->text()), Title->y() + big.ascent() - small.ascent()});
+    Platform->setToolTip(QSysInfo::prettyProductName());
     Version = label("Version", "Version  0.9", GothicFont(11.25), TwipsRect(840, 1440, 0, 0).topLeft());
     Author = label("Author", "VORLIX444 開発チーム  2026", GothicFont(9.75), TwipsRect(840, 1920, 0, 0).topLeft());
 

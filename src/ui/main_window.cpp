@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -31,7 +30,7 @@
 #include "ui/click_label.h"
 #include "ui/colour_editor.h"
 #include "ui/fonts.h"
-#include "ui/help_file.h"
+#include "ui/help_window.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
 #include "ui/key_map.h"
@@ -786,7 +785,7 @@ void MainWindow::mnuVer_Click() {
     about_->activateWindow();
 }
 
-void MainWindow::mnuHELPON_Click() { OpenHelpFile(this, HelpFilePath(), &QDesktopServices::openUrl); }
+void MainWindow::mnuHELPON_Click() { ShowHelpWindow(this, "ja"); }
 
 void MainWindow::mnuKeys_Click() {
     if (!keyHelp_) keyHelp_ = new KeyHelpWindow(this);

@@ -1,22 +1,20 @@
-// The animation dialog ANIME, the About window and the help text.
+// The animation dialog ANIME and the About window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSysInfo>
 
 #include "ui/about_window.h"
 #include "ui/animation_dialog.h"
 #include "ui/fonts.h"
-#include "ui/help_file.h"
 #include "window_fixture.h"
 
 using namespace vx;
-using vx::testing::MessageAnswers;
 using vx::testing::WindowTest;
 
 namespace {
@@ -110,6 +108,15 @@ TEST_F(Dialogs, AnimeSelectionAndResult) {
     }
 }
 
+TEST(About, NamesTheSystemItRunsOn) {
+    const struct {
+        const char* kernel;
+        const char* name;
+    } cases[] = {{"linux", "Linux"},     {"winnt", "Windows"}, {"darwin", "macOS"}, {"freebsd", "FreeBSD"},
+                 {"netbsd", "NetBSD"},   {"openbsd", "OpenBSD"}, {"qnx", "qnx"},   {"", "this system"}};
+    for (const auto& c : cases) EXPECT_EQ(PlatformName(c.kernel), c.name) << c.kernel;
+}
+
 TEST_F(Dialogs, AboutIsCentredWithoutTitleAndClosesWithOk) {
     w->mnuVer->trigger();
     auto* a = w->findChild<AboutWindow*>("About");
@@ -123,7 +130,10 @@ TEST_F(Dialogs, AboutIsCentredWithoutTitleAndClosesWithOk) {
     EXPECT_EQ(a->pos(), QPoint(screen.left() + (screen.width() - 438) / 2, screen.top() + (screen.height() - 211) / 2));
     EXPECT_EQ(a->Title->text(), "VORLIX 4×4 ");
     EXPECT_TRUE(a->Title->font().bold() && a->Title->font().italic());
-    EXPECT_EQ(a->Platform->text(), "for Windows");
+#ifdef Q_OS_LINUX
+    EXPECT_EQ(a->Platform->text(), "for Linux");  // the system it runs on, never "for Windows" here
+#endif
+    EXPECT_EQ(a->Platform->text(), "for " + PlatformName(QSysInfo::kernelType()));
     EXPECT_GE(a->Platform->x(), a->Title->x() + a->Title->width() - 8);
     EXPECT_EQ(a->Version->text(), "Version  0.9");
     EXPECT_EQ(a->Command1->text(), "OK(&O)");
@@ -135,35 +145,4 @@ TEST_F(Dialogs, AboutIsCentredWithoutTitleAndClosesWithOk) {
     QTest::mouseClick(a->Command1, Qt::LeftButton);
     Flush();
     EXPECT_EQ(w->findChild<AboutWindow*>(), nullptr);
-}
-
-TEST(Help, TheBuildPutsTheTextBesideTheProgram) {
-    const QString path = HelpFilePath();
-    EXPECT_EQ(path, QCoreApplication::applicationDirPath() + "/VORLIX44 help.txt");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QString text = QString::fromUtf8(f.readAll());
-    for (const char* part : {"回転記号", "自動解法", "RC444.INI", "C44Jotai.tmp"}) EXPECT_TRUE(text.contains(part)) << part;
-}
-
-TEST(Help, OpensWithTheDesktopProgramOrSaysWhyNot) {
-    MessageAnswers answers;
-    QList<QUrl> opened;
-    auto opener = [&](bool result) {
-        return [&opened, result](const QUrl& u) {
-            opened << u;
-            return result;
-        };
-    };
-    EXPECT_TRUE(OpenHelpFile(nullptr, HelpFilePath(), opener(true)));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(HelpFilePath()));
-    EXPECT_TRUE(answers.shown.empty());
-
-    EXPECT_FALSE(OpenHelpFile(nullptr, HelpFilePath(), opener(false)));
-    EXPECT_FALSE(OpenHelpFile(nullptr, "no such dir/VORLIX44 help.txt", opener(true)));
-    EXPECT_EQ(opened.size(), 2);  // a missing file is not handed over
-    ASSERT_EQ(answers.shown.size(), 2u);
-    EXPECT_EQ(answers.shown[0].text, "ヘルプファイル「VORLIX44 help.txt」を開けませんでした。テキストファイルを開くプログラムが見つかりません。");
-    EXPECT_TRUE(answers.shown[1].text.startsWith("ヘルプファイル「VORLIX44 help.txt」が見つかりません。"));
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -14,11 +15,11 @@
 #include <utility>
 
 #include "formula/executor.h"
-#include "ui/help_file.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
 #include "ui/key_map.h"
 #include "ui/main_window.h"
+#include "ui/program_files.h"
 
 using namespace vx;
 
@@ -82,15 +83,24 @@ TEST(KeyMap, ThePhysicalKeyDecidesWhereThePlatformTellsIt) {
     }
 }
 
-// The help text and the window キー操作 show the table as it is.
+// The help documents (both languages) and the window キー操作 show the table as it is: each line
+// "  R     [I]             [K]" of the map is a row R | I | K of the help's key table.
 TEST(KeyMap, HelpTextAndKeyWindowShowTheTable) {
-    QFile help(HelpFilePath());
-    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(help.readAll()).remove('\r');
-    for (const QString& line : KeyMapText().split('\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(text.contains(line + "\n")) << line.toStdString();
-    for (const QString& line : ShortcutHelpText().split('\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(text.contains(line + "\n")) << line.toStdString();
+    for (const char* language : {"ja", "en"}) {
+        QFile help(HelpDocumentPath(language));
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << language;
+        const QString text = QString::fromUtf8(help.readAll());
+        for (const QString& line : KeyMapText().split('\n', Qt::SkipEmptyParts)) {
+            QStringList cells = line.trimmed().split(QRegularExpression("\\s{2,}"));
+            ASSERT_EQ(cells.size(), 3) << line.toStdString();
+            for (QString& c : cells) c = c.remove('[').replace("] ", "  ").remove(']');
+            const QString row = "<tr><td><code>" + cells[0] + "</code></td><td>" + cells[1] + "</td><td>" + cells[2] + "</td></tr>";
+            EXPECT_TRUE(text.contains(row)) << language << ": " << row.toStdString();
+        }
+        for (const QString& line : ShortcutHelpText().split('\n', Qt::SkipEmptyParts))
+            for (const QString& key : line.trimmed().split(QRegularExpression("\\s{2,}")).first().split(", "))
+                EXPECT_TRUE(text.contains(key)) << language << ": " << key.toStdString();
+    }
     MainWindow w;
     w.mnuKeys->trigger();
     auto* keys = w.findChild<KeyHelpWindow*>("KeyHelp");

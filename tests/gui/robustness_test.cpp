@@ -190,6 +190,7 @@ TEST_F(Robustness, CommandsAndMenusServedInsideTheWaitsOfATurn) {
         {"開く", [](CheckedWindow& m) { m.mnuLOAD->trigger(); }},
         {"ANIME", [](CheckedWindow& m) { m.mnuANIME->trigger(); }},
         {"About", [](CheckedWindow& m) { m.mnuVer->trigger(); }},
+        {"ﾍﾙﾌﾟ", [](CheckedWindow& m) { m.mnuHELPON->trigger(); }},
         {"回転式履歴", [](CheckedWindow& m) { m.mnuRireki->trigger(); }},
         {"式入力", [](CheckedWindow& m) {
              m.History()->Text1->setText("rU2");
@@ -393,11 +394,12 @@ TEST(RobustExit, TheEventLoopEndsWithStatusZeroHoweverTheWindowCloses) {
              Later(20, [&m] { m.close(); });
              m.cmdJIDOU->click();
          }},
-        {"ANIME, About and history open during a solve", [](CheckedWindow& m) {
+        {"ANIME, About, help and history open during a solve", [](CheckedWindow& m) {
              m.Shikiset(kScramble);
              Later(10, [&m] {
                  m.mnuANIME->trigger();
                  m.mnuVer->trigger();
+                 m.mnuHELPON->trigger();
                  m.mnuRireki->trigger();
              });
              Later(30, [&m] { m.cmdEND->click(); });
