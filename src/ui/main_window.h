@@ -25,10 +25,12 @@ namespace vx {
 
 class AboutWindow;
 class AnimationDialog;
+class ColourSchemeDialog;
 class ClickLabel;
 class CubeViewWidget;
 class HistoryWindow;
 class SolverController;
+class WindowScale;
 struct ClickTarget;
 
 // The window of the simulator. Every turn, from a click, the formula box or later the
@@ -111,6 +113,7 @@ public:
     QMenu* mnuSettei = nullptr;
     QAction* mnuRireki = nullptr;
     QAction* mnuANIME = nullptr;
+    QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
     QMenu* mnuHELP = nullptr;
     QAction* mnuVer = nullptr;
     QAction* mnuHELPON = nullptr;
@@ -128,7 +131,7 @@ private:
     void Load();
     // The exit's bookkeeping (the settings file is written here); skipped by "終了".
     void Unload();
-    // The drawing after the screen's pixel ratio changed.
+    // The drawing and the pictures after the scale or the screen's pixel ratio changed.
     void RebuildSurface(qreal devicePixelRatio);
 
     // One handler per control array, given the index of the clicked member.
@@ -155,6 +158,7 @@ private:
     void mnuANIME_Click();
     void mnuVer_Click();
     void mnuHELPON_Click();
+    void mnuHaishoku_Click();
 
     void cmdEND_Click();
     void mnuEND_Click();
@@ -163,6 +167,8 @@ private:
     SteadyClock clock_;  // the stop-watch's clock
     QPointer<AnimationDialog> anime_;  // open while shown; it deletes itself on closing
     QPointer<AboutWindow> about_;
+    QPointer<ColourSchemeDialog> colours_;
+    WindowScale* scale_ = nullptr;  // owned by the window as a child object
     std::unique_ptr<CubeView> view_;
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;

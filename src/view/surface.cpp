@@ -1,6 +1,7 @@
 #include "view/surface.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,21 +9,26 @@ namespace vx {
 
 int TwipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); }
 
+int ScaledPixels(double twips, double scale) {
+    return scale == 1.0 ? TwipsToPixels(twips) : static_cast<int>(std::nearbyint(twips * scale / 15.0));
+}
+
 QRgb RgbOfColor(StickerColor c) {
     const auto u = static_cast<std::uint32_t>(c);
     return qRgb(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
 }
 
-DrawingSurface::DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio)
+DrawingSurface::DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio, double scale)
     : width_(widthPixels), height_(heightPixels), dpr_(devicePixelRatio) {
-    Resize(widthPixels, heightPixels, devicePixelRatio);
+    Resize(widthPixels, heightPixels, devicePixelRatio, scale);
 }
 
-void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixelRatio) {
+void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixelRatio, double scale) {
     EndLines();
     width_ = widthPixels;
     height_ = heightPixels;
     dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    scale_ = scale > 0 ? scale : 1.0;
     image_ = QImage(static_cast<int>(std::lround(width_ * dpr_)), static_cast<int>(std::lround(height_ * dpr_)),
                     QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr_);
@@ -30,8 +36,7 @@ void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixel
 }
 
 QPoint DrawingSurface::DevicePoint(double xTwips, double yTwips) const {
-    return {static_cast<int>(std::lround(TwipsToPixels(xTwips) * dpr_)),
-            static_cast<int>(std::lround(TwipsToPixels(yTwips) * dpr_))};
+    return {static_cast<int>(std::lround(Pixels(xTwips) * dpr_)), static_cast<int>(std::lround(Pixels(yTwips) * dpr_))};
 }
 
 void DrawingSurface::Clear() {
@@ -55,13 +60,15 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
-        // Logical pixels: the painter scales them by the image's device pixel ratio.
+        // Logical pixels: the painter scales them by the image's device pixel ratio. At other
+        // scales than 100 % the width is a whole number of device pixels, at least two, so
+        // every line still closes its regions.
         QPen pen(Qt::black);
-        pen.setWidthF(2.0);
+        pen.setWidthF(scale_ == 1.0 ? 2.0 : std::max(2.0, std::round(2.0 * scale_ * dpr_)) / dpr_);
         pen.setCapStyle(Qt::SquareCap);
         painter_->setPen(pen);
     }
-    painter_->drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
+    painter_->drawLine(QPoint(Pixels(x1), Pixels(y1)), QPoint(Pixels(x2), Pixels(y2)));
     curX_ = x2;
     curY_ = y2;
 }
@@ -109,6 +116,25 @@ void DrawingSurface::FloodFill(double x, double y, StickerColor color) {
         }
     }
 }
+
+void DrawingSurface::Stamp(const QImage& mask, double x, double y, StickerColor colour) {
+    EndLines();
+    const QPoint c = DevicePoint(x, y);
+    const QPoint origin = c - QPoint(mask.width() / 2, mask.height() / 2);
+    const QRgb black = qRgb(0, 0, 0), v = RgbOfColor(colour);
+    for (int my = 0; my < mask.height(); ++my) {
+        const int iy = origin.y() + my;
+        if (iy < 0 || iy >= image_.height()) continue;
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(iy));
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            const int ix = origin.x() + mx;
+            if (ix < 0 || ix >= image_.width() || qAlpha(mask.pixel(mx, my)) < 128) continue;
+            if ((row[ix] | 0xFF000000u) != black) row[ix] = v;
+        }
+    }
+}
+
+StickerColor DrawingSurface::PixelColorAtTwips(double x, double y) const { return PixelColor(Pixels(x), Pixels(y)); }
 
 StickerColor DrawingSurface::PixelColor(int px, int py) const {
     EndLines();

@@ -12,6 +12,8 @@ namespace vx {
 
 // Twips to pixels: divided by 15, exact halves rounded to the even neighbour.
 int TwipsToPixels(double twips);
+// Twips to pixels of a window shown at `scale` (1.0 is 100 %), rounded as above.
+int ScaledPixels(double twips, double scale);
 
 // Converts 0x00BBGGRR to the image's pixel value.
 QRgb RgbOfColor(StickerColor c);
@@ -19,13 +21,15 @@ QRgb RgbOfColor(StickerColor c);
 inline constexpr StickerColor kBackgroundColor = 0xFFFFC0;  // light cyan, as 0x00BBGGRR
 inline constexpr StickerColor kBlack = 0;
 
-// Everything is drawn in twips (15 to a logical pixel) into an image that holds
-// devicePixelRatio device pixels per logical pixel, so the picture stays sharp on
-// high-DPI screens. Lines are 2 logical pixels wide, black and never antialiased, so
-// that a flood fill stops at them.
+// Everything is drawn in twips (15 to a logical pixel at 100 %, 15 / scale at other scales)
+// into an image that holds devicePixelRatio device pixels per logical pixel, so the picture
+// stays sharp on high-DPI screens and at every scale. Lines are 2 logical pixels wide at
+// 100 % (wider in proportion, whole device pixels), black and never antialiased, so that a
+// flood fill stops at them.
 class DrawingSurface {
 public:
-    DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio = 1.0);
+    // The size is in logical pixels at the given scale.
+    DrawingSurface(int widthPixels, int heightPixels, qreal devicePixelRatio = 1.0, double scale = 1.0);
     // Not copied or moved: an open painter points at this very image.
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
@@ -41,8 +45,16 @@ public:
     // Fills from the pixel at (x, y) twips over every 4-connected pixel up to black pixels.
     void FloodFill(double x, double y, StickerColor color);
 
+    // Sets `colour` on the pixels of `mask` (device pixels, centred on (x, y) twips) that are
+    // set there and are not black, so a mark never breaks a line.
+    void Stamp(const QImage& mask, double x, double y, StickerColor colour);
+
     // The colour (0x00BBGGRR) at a logical pixel.
     StickerColor PixelColor(int px, int py) const;
+    // The colour at a point given in twips.
+    StickerColor PixelColorAtTwips(double x, double y) const;
+    // Twips to this surface's logical pixels.
+    int Pixels(double twips) const { return ScaledPixels(twips, scale_); }
 
     const QImage& Image() const {
         EndLines();
@@ -51,7 +63,8 @@ public:
     qreal DevicePixelRatio() const { return dpr_; }
     int LogicalWidth() const { return width_; }
     int LogicalHeight() const { return height_; }
-    void Resize(int widthPixels, int heightPixels, qreal devicePixelRatio);
+    double Scale() const { return scale_; }
+    void Resize(int widthPixels, int heightPixels, qreal devicePixelRatio, double scale = 1.0);
 
 private:
     // Lines drawn one after another share one painter (opening one costs more than a
@@ -62,6 +75,7 @@ private:
     int width_;
     int height_;
     qreal dpr_;
+    double scale_ = 1.0;
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;  // after image_: it ends before the image goes
     double curX_ = 0;
