@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -87,6 +88,16 @@ void ScaleWidgets(QWidget* root, double scale) {
         c->setGeometry(ScaleRect(c->property(kGeometryAt100).toRect(), scale));
         // Fonts a widget only inherits follow its parent's.
         if (c->testAttribute(Qt::WA_SetFont)) ScaleFont(c, scale);
+        // Line heights do not grow quite in proportion with the font: a caption that would
+        // no longer fit its box takes the next smaller size.
+        auto* label = qobject_cast<QLabel*>(c);
+        if (!label || label->text().isEmpty() || label->sizeHint().height() <= label->height()) continue;
+        if (!c->testAttribute(Qt::WA_SetFont)) ScaleFont(c, scale);
+        QFont f = c->font();
+        while (f.pixelSize() > 6 && label->sizeHint().height() > label->height()) {
+            f.setPixelSize(f.pixelSize() - 1);
+            c->setFont(f);
+        }
     }
 }
 

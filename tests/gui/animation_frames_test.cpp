@@ -268,7 +268,7 @@ TEST(AnimationFrames, PicturesShowTheChosenColours) {
     StickerPalette palette;
     const std::array<StickerColor, 6> chosen{0xE0E0E0, 0x4040FF, 0xFF8000, 0x00A0FF, 0x808000, 0x80FFFF};
     for (Face f : kAllFaces) palette.Choose(f, chosen[static_cast<std::size_t>(f)]);
-    for (const std::string& layer : {"R", "uw", "Fw", "d", "X"})
+    for (const char* layer : {"R", "uw", "Fw", "d", "X"})
         for (bool plus : {true, false}) CheckMember(layer, plus, true, 1.0, 1.0, palette);
 }
 

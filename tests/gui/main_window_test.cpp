@@ -73,11 +73,11 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
 
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ", "設定", "ﾍﾙﾌﾟ"}));
+    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ", "設定", "表示", "ﾍﾙﾌﾟ"}));
     QStringList items;
     for (const char* m : {"mnuFILE", "mnuSettei", "mnuHELP"})
         for (QAction* a : Find<QMenu>(m)->actions()) items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, (QStringList{"保存", "開く", "-", "終了", "回転式履歴", "-", "回転動作表示", "Version", "Vorlixについて"}));
+    EXPECT_EQ(items, (QStringList{"保存", "開く", "-", "終了", "回転式履歴", "-", "回転動作表示", "配色", "Version", "Vorlixについて"}));
 }
 
 TEST_F(Window, PaintShowsTheSolvedCubeFromTheBackingImage) {

@@ -90,27 +90,31 @@ TEST(StickerColours, MarksKeepTheLinesAndGoWhenTheStickerIsPaintedAgain) {
             MainState st;
             Draw(v, st);
             const QImage marked = v.surface.Image().copy();
-            // Each sticker shows its colour round a mark in the dark or light mark colour.
+            // Round each anchor: the sticker's colour and its mark in the dark or light mark colour.
             for (Face f : kAllFaces) {
                 const StickerColor c = FaceColor[static_cast<std::size_t>(f)];
-                EXPECT_GT(CountColour(marked, StickerPalette::MarkColour(c)), 0);
-                EXPECT_EQ(v.surface.PixelColorAtTwips(v.AX(f, 1) + 100, v.AY(f, 1) + 150), c) << FaceLetter(f) << scale;
+                const int x = v.surface.Pixels(v.AX(f, 6)), y = v.surface.Pixels(v.AY(f, 6)), r = v.surface.Pixels(120);
+                const QImage near = marked.copy(x - r, y - r, 2 * r + 1, 2 * r + 1);
+                EXPECT_GT(CountColour(near, c), 0) << FaceLetter(f) << " at " << scale;
+                EXPECT_GT(CountColour(near, StickerPalette::MarkColour(c)), 0) << FaceLetter(f) << " at " << scale;
             }
             // The lines are whole: the same black pixels as without marks.
             CubeView plain(1.0, scale);
             Draw(plain, st);
             EXPECT_EQ(CountColour(marked, kBlack), CountColour(plain.surface.Image(), kBlack)) << scale;
-            // Painted again over the old picture (as opening a saved cube does), with other colours
-            // and without marks: nothing of the old colours or marks is left.
+            // Turned and painted again over the old picture (as opening a saved cube does), U in
+            // another colour: nothing of the old colour is left, and the marks are those of a
+            // fresh drawing.
             HeadlessHooks h(st);
             Shikiset(st, h, "R+");
-            v.palette.mark = StickerMark::None;
             v.palette.Choose(Face::U, 0x2080C0);
             v.DrawGrid();
             v.PaintStickers(st);
+            CubeView fresh(1.0, scale);
+            fresh.palette = v.palette;
+            Draw(fresh, st);
             EXPECT_EQ(CountColour(v.surface.Image(), FaceColor[0]), 0) << scale;
-            EXPECT_EQ(CountColour(v.surface.Image(), StickerPalette::MarkColour(0)), 0) << scale;
-            EXPECT_EQ(CountColour(v.surface.Image(), StickerPalette::MarkColour(0xFFFFFF)), 0) << scale;
+            EXPECT_EQ(v.surface.Image(), fresh.surface.Image()) << scale;
         }
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ui/click_label.h"
+#include "ui/fonts.h"
 #include "ui/settings_store.h"
 #include "ui/window_scale.h"
 #include "view/click_targets.h"
@@ -162,6 +163,8 @@ TEST_F(ScaledWindow, FirstStartChoosesAScaleThatFitsTheScreenAndKeepsIt) {
     const QSize available = w->screen()->availableGeometry().size();
     EXPECT_NE(StoredScale(), 0);
     EXPECT_DOUBLE_EQ(Scale(), StoredScale() / 100.0);
-    if (available == QSize(800, 600)) EXPECT_EQ(StoredScale(), 75);
+    if (available == QSize(800, 600)) {
+        EXPECT_EQ(StoredScale(), 75);
+    }
     EXPECT_LE(w->frameGeometry().width(), available.width());
 }
