@@ -26,6 +26,11 @@ constexpr char kFontPointsAt100[] = "vxFontPointsAt100";
 
 int Scaled(int v, double scale) { return static_cast<int>(std::lround(v * scale)); }
 
+int& FirstStartOverride() {
+    static int percent = 0;
+    return percent;
+}
+
 }  // namespace
 
 int FirstStartScale(QSize at100, QSize frame, QSize available) {
@@ -58,6 +63,8 @@ int StoredScale() {
 }
 
 void StoreScale(int percent) { OpenSettingsStore()->setValue(kScaleKey, percent); }
+
+void SetFirstStartScale(int percent) { FirstStartOverride() = percent; }
 
 QRect ScaleRect(QRect at100, double scale) {
     const int left = Scaled(at100.left(), scale), top = Scaled(at100.top(), scale);
@@ -180,12 +187,14 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
     window_.addActions(mnuKakudai->actions());
 
     chosen_ = StoredScale();
+    if (chosen_ == 0) chosen_ = FirstStartOverride();
     if (chosen_ == 0) {
-        // The frame is not known before the window is shown: a title bar and borders of usual size.
+        // Until the user chooses, the scale follows the screen at every start (nothing is
+        // written). The frame is not known before the window is shown: a title bar and
+        // borders of usual size.
         const QSize at100Window(at100.width(), at100.height() + window_.menuBar()->sizeHint().height());
         const QScreen* screen = window_.screen();
         chosen_ = screen ? FirstStartScale(at100Window, QSize(16, 48), screen->availableGeometry().size()) : 100;
-        StoreScale(chosen_);
     }
     ApplyChosen();
 }

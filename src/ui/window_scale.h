@@ -31,6 +31,9 @@ int StepScale(int percent, int steps);
 // or the kept value is not a listed scale.
 int StoredScale();
 void StoreScale(int percent);
+// The scale taken when none is remembered, instead of the one that fits the screen; 0 (the
+// default) brings back the screen's choice. Tests fix it so their windows open at 100 %.
+void SetFirstStartScale(int percent);
 
 // A rectangle laid out at 100 %, at `scale`: its edges are scaled, so neighbours stay neighbours.
 QRect ScaleRect(QRect at100, double scale);

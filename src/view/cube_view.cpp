@@ -139,7 +139,7 @@ void CubeView::Mark(int x, int y, StickerColor color) {
     }
     if (mask.isNull()) {
         // About half a sticker's height (400 twips at 100 %).
-        const int side = std::max(5, static_cast<int>(std::lround(200.0 / 15.0 * surface.Scale() * surface.DevicePixelRatio())));
+        const int side = std::max(5, static_cast<int>(std::lround(200.0 / 15.0 * surface.DeviceScale())));
         mask = PaintMark(palette.mark, face, side);
     }
     surface.Stamp(mask, x, y, StickerPalette::MarkColour(palette.Shown(color)));

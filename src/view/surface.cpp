@@ -10,7 +10,7 @@ namespace vx {
 int TwipsToPixels(double twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); }
 
 int ScaledPixels(double twips, double scale) {
-    return scale == 1.0 ? TwipsToPixels(twips) : static_cast<int>(std::nearbyint(twips * scale / 15.0));
+    return scale == 1.0 ? TwipsToPixels(twips) : static_cast<int>(std::lround(TwipsToPixels(twips) * scale));
 }
 
 QRgb RgbOfColor(StickerColor c) {
@@ -29,14 +29,19 @@ void DrawingSurface::Resize(int widthPixels, int heightPixels, qreal devicePixel
     height_ = heightPixels;
     dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     scale_ = scale > 0 ? scale : 1.0;
-    image_ = QImage(static_cast<int>(std::lround(width_ * dpr_)), static_cast<int>(std::lround(height_ * dpr_)),
+    // Below one device pixel per pixel at 100 % the narrow gaps of the turning pictures would
+    // close: the picture is then drawn at 100 % and shown reduced.
+    deviceScale_ = std::max(1.0, scale_ * dpr_);
+    imageRatio_ = deviceScale_ / scale_;
+    image_ = QImage(static_cast<int>(std::lround(width_ * imageRatio_)), static_cast<int>(std::lround(height_ * imageRatio_)),
                     QImage::Format_RGB32);
-    image_.setDevicePixelRatio(dpr_);
+    image_.setDevicePixelRatio(imageRatio_);
     Clear();
 }
 
 QPoint DrawingSurface::DevicePoint(double xTwips, double yTwips) const {
-    return {static_cast<int>(std::lround(Pixels(xTwips) * dpr_)), static_cast<int>(std::lround(Pixels(yTwips) * dpr_))};
+    const double k = deviceScale_;
+    return {static_cast<int>(std::lround(TwipsToPixels(xTwips) * k)), static_cast<int>(std::lround(TwipsToPixels(yTwips) * k))};
 }
 
 void DrawingSurface::Clear() {
@@ -60,15 +65,16 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
-        // Logical pixels: the painter scales them by the image's device pixel ratio. At other
-        // scales than 100 % the width is a whole number of device pixels, at least two, so
-        // every line still closes its regions.
+        // Logical pixels at 100 %: the painter scales them by the scale and by the image's
+        // device pixel ratio, so a scaled picture is drawn exactly as a picture at 100 % on
+        // a screen of that much higher density.
+        painter_->scale(scale_, scale_);
         QPen pen(Qt::black);
-        pen.setWidthF(scale_ == 1.0 ? 2.0 : std::max(2.0, std::round(2.0 * scale_ * dpr_)) / dpr_);
+        pen.setWidthF(2.0);
         pen.setCapStyle(Qt::SquareCap);
         painter_->setPen(pen);
     }
-    painter_->drawLine(QPoint(Pixels(x1), Pixels(y1)), QPoint(Pixels(x2), Pixels(y2)));
+    painter_->drawLine(QPoint(TwipsToPixels(x1), TwipsToPixels(y1)), QPoint(TwipsToPixels(x2), TwipsToPixels(y2)));
     curX_ = x2;
     curY_ = y2;
 }
@@ -134,11 +140,17 @@ void DrawingSurface::Stamp(const QImage& mask, double x, double y, StickerColor 
     }
 }
 
-StickerColor DrawingSurface::PixelColorAtTwips(double x, double y) const { return PixelColor(Pixels(x), Pixels(y)); }
+StickerColor DrawingSurface::PixelColorAtTwips(double x, double y) const {
+    EndLines();
+    const QPoint d = DevicePoint(x, y);
+    if (d.x() < 0 || d.y() < 0 || d.x() >= image_.width() || d.y() >= image_.height()) return -1;
+    const QRgb v = image_.pixel(d);
+    return static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
+}
 
 StickerColor DrawingSurface::PixelColor(int px, int py) const {
     EndLines();
-    const int dx = static_cast<int>(std::lround(px * dpr_)), dy = static_cast<int>(std::lround(py * dpr_));
+    const int dx = static_cast<int>(std::lround(px * imageRatio_)), dy = static_cast<int>(std::lround(py * imageRatio_));
     if (dx < 0 || dy < 0 || dx >= image_.width() || dy >= image_.height()) return -1;
     const QRgb v = image_.pixel(dx, dy);
     return static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));

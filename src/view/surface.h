@@ -12,7 +12,8 @@ namespace vx {
 
 // Twips to pixels: divided by 15, exact halves rounded to the even neighbour.
 int TwipsToPixels(double twips);
-// Twips to pixels of a window shown at `scale` (1.0 is 100 %), rounded as above.
+// Twips to pixels of a window shown at `scale` (1.0 is 100 %): the pixel at 100 %, scaled and
+// rounded, so a picture at 200 % is the picture at 100 % doubled.
 int ScaledPixels(double twips, double scale);
 
 // Converts 0x00BBGGRR to the image's pixel value.
@@ -21,10 +22,11 @@ QRgb RgbOfColor(StickerColor c);
 inline constexpr StickerColor kBackgroundColor = 0xFFFFC0;  // light cyan, as 0x00BBGGRR
 inline constexpr StickerColor kBlack = 0;
 
-// Everything is drawn in twips (15 to a logical pixel at 100 %, 15 / scale at other scales)
-// into an image that holds devicePixelRatio device pixels per logical pixel, so the picture
-// stays sharp on high-DPI screens and at every scale. Lines are 2 logical pixels wide at
-// 100 % (wider in proportion, whole device pixels), black and never antialiased, so that a
+// Everything is drawn in twips (15 to a logical pixel at 100 %) into an image that holds
+// scale x devicePixelRatio device pixels per pixel at 100 %, so the picture stays sharp on
+// high-DPI screens and at every scale (at least one device pixel per pixel at 100 %: at 75 %
+// on an ordinary screen the picture is drawn at 100 % and shown reduced). Lines are 2 pixels
+// wide at 100 % (in proportion at other scales), black and never antialiased, so that a
 // flood fill stops at them.
 class DrawingSurface {
 public:
@@ -60,7 +62,10 @@ public:
         EndLines();
         return image_;
     }
+    // The screen's ratio the surface was made for.
     qreal DevicePixelRatio() const { return dpr_; }
+    // Device pixels of the image per pixel at 100 %: scale x ratio, but never below 1.
+    double DeviceScale() const { return deviceScale_; }
     int LogicalWidth() const { return width_; }
     int LogicalHeight() const { return height_; }
     double Scale() const { return scale_; }
@@ -76,6 +81,8 @@ private:
     int height_;
     qreal dpr_;
     double scale_ = 1.0;
+    double deviceScale_ = 1.0;
+    double imageRatio_ = 1.0;  // the image's own ratio: device pixels per logical pixel
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;  // after image_: it ends before the image goes
     double curX_ = 0;

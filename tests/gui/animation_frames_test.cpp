@@ -100,7 +100,7 @@ QRgb Px(const QImage& img, int x, int y) { return reinterpret_cast<const QRgb*>(
 
 Regions FindRegions(const QImage& img, qreal dpr, double scale) {
     Regions r;
-    auto dev = [&](int tw) { return static_cast<int>(std::lround(ScaledPixels(tw, scale) * dpr)); };
+    auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * std::max(1.0, scale * dpr))); };
     r.box = QRect(QPoint(dev(kAnimationBoxLeft), dev(kAnimationBoxTop)),
                   QPoint(dev(kAnimationBoxRight), dev(kAnimationBoxBottom)));
     const int w = r.box.width(), h = r.box.height();
@@ -149,7 +149,7 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, double scale,
         ++failures;
     };
     const Regions r = FindRegions(img, dpr, scale);
-    auto dev = [&](int tw) { return static_cast<int>(std::lround(ScaledPixels(tw, scale) * dpr)); };
+    auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * std::max(1.0, scale * dpr))); };
     std::map<int, std::string> owner;
     auto claim = [&](int x, int y, StickerColor want, const std::string& name) {
         const QPoint p(dev(x), dev(y));

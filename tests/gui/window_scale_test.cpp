@@ -88,7 +88,7 @@ TEST_F(ScaledWindow, EverythingFollowsTheScale) {
         EXPECT_EQ(client()->size(), c.client);
         EXPECT_EQ(w->centralWidget()->size(), c.client);  // no letterbox at a listed scale
         EXPECT_EQ(w->View().surface.LogicalWidth(), c.client.width());
-        EXPECT_EQ(w->View().surface.Image().width(), qRound(c.client.width() * w->View().surface.DevicePixelRatio()));
+        EXPECT_EQ(w->View().surface.Image().width(), qRound(869 * std::max(1.0, Scale() * w->View().surface.DevicePixelRatio())));
         EXPECT_EQ(Find<QPushButton>("cmdJIDOU")->geometry(), ScaleRect(TwipsRect(1080, 6240, 1455, 495), Scale()));
         EXPECT_EQ(Find<QPushButton>("cmdJIDOU")->font().pixelSize(), c.buttonFontPixels);
         EXPECT_EQ(Find("Image1_0")->geometry(), ScaleRect(TwipsRect(kImage1[0].x, kImage1[0].y, kImage1[0].w, kImage1[0].h), Scale()));
@@ -156,15 +156,17 @@ TEST_F(ScaledWindow, ResizingScalesInProportionInsideALetterbox) {
     EXPECT_DOUBLE_EQ(Scale(), 0.75);
 }
 
-TEST_F(ScaledWindow, FirstStartChoosesAScaleThatFitsTheScreenAndKeepsIt) {
-    OpenSettingsStore()->remove("view/scale");
+TEST_F(ScaledWindow, FirstStartChoosesAScaleThatFitsTheScreen) {
+    SetFirstStartScale(0);
     Open();
+    SetFirstStartScale(100);
     // The test platform's screen (800 x 600) holds the window whole only at 75 %.
     const QSize available = w->screen()->availableGeometry().size();
-    EXPECT_NE(StoredScale(), 0);
-    EXPECT_DOUBLE_EQ(Scale(), StoredScale() / 100.0);
     if (available == QSize(800, 600)) {
-        EXPECT_EQ(StoredScale(), 75);
+        EXPECT_DOUBLE_EQ(Scale(), 0.75);
     }
     EXPECT_LE(w->frameGeometry().width(), available.width());
+    EXPECT_LE(w->frameGeometry().height(), available.height());
+    // Nothing is written until the user chooses.
+    EXPECT_EQ(StoredScale(), 0);
 }
