@@ -93,7 +93,9 @@ TEST(StickerColours, MarksKeepTheLinesAndGoWhenTheStickerIsPaintedAgain) {
             // Round each anchor: the sticker's colour and its mark in the dark or light mark colour.
             for (Face f : kAllFaces) {
                 const StickerColor c = FaceColor[static_cast<std::size_t>(f)];
-                const int x = v.surface.Pixels(v.AX(f, 6)), y = v.surface.Pixels(v.AY(f, 6)), r = v.surface.Pixels(120);
+                // In the image's own pixels.
+                auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * v.surface.DeviceScale())); };
+                const int x = dev(v.AX(f, 6)), y = dev(v.AY(f, 6)), r = dev(120);
                 const QImage near = marked.copy(x - r, y - r, 2 * r + 1, 2 * r + 1);
                 EXPECT_GT(CountColour(near, c), 0) << FaceLetter(f) << " at " << scale;
                 EXPECT_GT(CountColour(near, StickerPalette::MarkColour(c)), 0) << FaceLetter(f) << " at " << scale;
