@@ -1,11 +1,15 @@
-// The cube view's drawing (one full redraw after a turn against one clear of the surface),
+// The cube view's drawing (one full redraw after a turn against one clear of the surface, at
+// ratio 1 and 2 and at the scales 100 % and 200 %),
 // the processor time of the wait, and the main window's way to its first picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "formula/executor.h"
 #include "ui/main_window.h"
+#include "ui/settings_store.h"
+#include "ui/window_scale.h"
 #include "view/cube_view.h"
 #include "view/delay.h"
 
@@ -19,9 +23,14 @@ vx::MainState Scrambled() {
     return st;
 }
 
+// Arguments: device pixel ratio, scale in percent.
+vx::CubeView ViewOf(const benchmark::State& state) {
+    return vx::CubeView(static_cast<qreal>(state.range(0)), static_cast<double>(state.range(1)) / 100.0);
+}
+
 // What the window does after every quarter turn, without its wait.
 void BM_FullRedraw(benchmark::State& state) {
-    vx::CubeView view(static_cast<qreal>(state.range(0)));
+    vx::CubeView view = ViewOf(state);
     vx::MainState st = Scrambled();
     for (auto _ : state) {
         view.ComputeAnchors();
@@ -31,16 +40,16 @@ void BM_FullRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(view.surface.Image().constBits());
     }
 }
-BENCHMARK(BM_FullRedraw)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->Args({1, 100})->Args({2, 100})->Args({1, 200})->Unit(benchmark::kMicrosecond);
 
 void BM_Clear(benchmark::State& state) {
-    vx::CubeView view(static_cast<qreal>(state.range(0)));
+    vx::CubeView view = ViewOf(state);
     for (auto _ : state) {
         view.surface.Clear();
         benchmark::DoNotOptimize(view.surface.Image().constBits());
     }
 }
-BENCHMARK(BM_Clear)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Clear)->Args({1, 100})->Args({2, 100})->Args({1, 200})->Unit(benchmark::kMicrosecond);
 
 // Wall time is the wait itself; the CPU column is what the wait costs the processor.
 void BM_Delay(benchmark::State& state) {
@@ -48,8 +57,12 @@ void BM_Delay(benchmark::State& state) {
 }
 BENCHMARK(BM_Delay)->Arg(200)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// From constructing the window (controls, pictures, first drawing) to its first paint.
+// From constructing the window (controls, pictures, first drawing) to its first paint, at the
+// scale in percent given; the remembered settings go to a scratch folder.
 void BM_WindowToFirstPaint(benchmark::State& state) {
+    QTemporaryDir scratch;
+    vx::SetSettingsStorePath(scratch.path() + "/vorlix444.ini");
+    vx::StoreScale(static_cast<int>(state.range(0)));
     struct PaintWatch : QObject {
         bool painted = false;
         bool eventFilter(QObject* o, QEvent* e) override {
@@ -67,7 +80,8 @@ void BM_WindowToFirstPaint(benchmark::State& state) {
         w.close();
         state.ResumeTiming();
     }
+    vx::SetSettingsStorePath({});
 }
-BENCHMARK(BM_WindowToFirstPaint)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowToFirstPaint)->Arg(100)->Arg(200)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

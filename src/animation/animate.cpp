@@ -78,6 +78,8 @@ void PlayFrame(AnimationHost& host, const TurnFrames& t, const TurnPicture& pict
     for (const FillPoint& f : fills) v.NURI(v.AX(f.face, f.cell), v.AY(f.face, f.cell), cube(f.face, f.cell));
     for (std::size_t cell = 1; cell <= static_cast<std::size_t>(t.cutCells); ++cell)
         v.NURI(v.CutX[cell], v.CutY[cell], CutColor);
+    // Marks last: they keep off the lines, so no later fill of this picture could leak.
+    for (const FillPoint& f : fills) v.Mark(v.AX(f.face, f.cell), v.AY(f.face, f.cell), cube(f.face, f.cell));
     host.Delay(host.State().AnimationSpeed);
 }
 

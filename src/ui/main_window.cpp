@@ -26,6 +26,7 @@
 #include "ui/about_window.h"
 #include "notation/facelets.h"
 #include "solver/letter_tables.h"
+#include "ui/colour_scheme.h"
 #include "ui/animation_dialog.h"
 #include "ui/click_label.h"
 #include "ui/colour_editor.h"
@@ -40,6 +41,7 @@
 #include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
+#include "ui/window_scale.h"
 #include "ui/qt_text.h"
 #include "view/click_targets.h"
 #include "view/cube_view_widget.h"
@@ -84,11 +86,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(GothicFont(9));
 
     view_ = std::make_unique<CubeView>(devicePixelRatioF());
+    view_->palette = LoadPalette();
     client_ = new CubeViewWidget(*view_, [this](qreal r) { RebuildSurface(r); }, this);
     client_->setObjectName("ClientArea");
     client_->setFixedSize(kClientWidthPixels, kClientHeightPixels);
     SetBackground(client_, kBackgroundColor);
-    setCentralWidget(client_);
     client_->pressed = [this](QPoint at) {
         if (editor_ && editor_->Editing()) editor_->PressAt(at);
     };
@@ -113,9 +115,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window itself takes the keys that turn the cube (its buttons take focus only by Tab).
     setFocusPolicy(Qt::StrongFocus);
+    mnuHaishoku = mnuSettei->addAction(QString::fromUtf8("配色"));
+    mnuHaishoku->setObjectName("mnuHaishoku");
+    connect(mnuHaishoku, &QAction::triggered, this, &MainWindow::mnuHaishoku_Click);
+    // The client area, laid out at 100 % above, goes into the scaling central widget.
+    scale_ = new WindowScale(*this, client_, mnuHELP, [this](double) { RebuildSurface(client_->devicePixelRatioF()); });
     Load();
     UpdateEditMenu();
 }
@@ -288,7 +294,7 @@ void MainWindow::BuildSolveEntries() {
 
 void MainWindow::SetModeCaption(const QString& text) {
     lblM1->setText(text);
-    const QRect design = TwipsRect(840, 240, 1380, 285);
+    const QRect design = ScaleRect(TwipsRect(840, 240, 1380, 285), view_->surface.Scale());
     lblM1->resize(std::max(design.width(), lblM1->sizeHint().width() + 4), design.height());
 }
 
@@ -367,7 +373,7 @@ void MainWindow::Load() {
     // size first: a window sized only when shown is placed by its client area, not its frame,
     // and would creep up by its title bar at every start. The frame is not known yet, so the
     // outer size is taken as the window's own.
-    adjustSize();
+    scale_->FitWindow();
     DesktopLayout desktop;
     desktop.screens = ScreenAreasInTwips();
     if (!desktop.screens.empty()) desktop.primary = desktop.screens.front();
@@ -399,10 +405,19 @@ void MainWindow::Shokika() {
 }
 
 void MainWindow::RebuildSurface(qreal devicePixelRatio) {
-    view_->surface.Resize(kClientWidthPixels, kClientHeightPixels, devicePixelRatio);
+    view_->Rescale(scale_ ? scale_->Scale() : 1.0, devicePixelRatio);
     view_->ComputeAnchors();
     view_->DrawGrid();
     view_->PaintStickers(st);
+    // The pictures at their new size and ratio, and the mode line at its font's width.
+    for (const auto& [targets, members] : {std::pair{std::span<const ClickTarget>(kImage1), Image1.data()},
+                                           std::pair{std::span<const ClickTarget>(kImage2), Image2.data()}})
+        for (const ClickTarget& t : targets) {
+            ClickLabel* c = members[t.index];
+            c->setPixmap(PaintTurnPicture(t.formula, c->size(), devicePixelRatio));
+        }
+    SetModeCaption(lblM1->text());
+    client_->update();
 }
 
 HistoryWindow* MainWindow::History() {
@@ -793,6 +808,21 @@ void MainWindow::mnuKeys_Click() {
     keyHelp_->raise();
     keyHelp_->activateWindow();
 }
+void MainWindow::mnuHaishoku_Click() {
+    if (!colours_)
+        colours_ = new ColourSchemeDialog(view_->palette, [this](const StickerPalette& p) {
+            view_->palette = p;
+            view_->surface.Clear();
+            view_->ComputeAnchors();
+            view_->DrawGrid();
+            view_->PaintStickers(st);
+            client_->update();
+        }, this);
+    colours_->show();
+    colours_->raise();
+    colours_->activateWindow();
+}
+
 
 void MainWindow::cmdEND_Click() { close(); }
 

@@ -30,6 +30,7 @@ namespace vx {
 
 class AboutWindow;
 class AnimationDialog;
+class ColourSchemeDialog;
 class ClickLabel;
 class ColourEditor;
 class CubeViewWidget;
@@ -37,6 +38,7 @@ class HistoryWindow;
 class KeyHelpWindow;
 class ShortSolveController;
 class SolverController;
+class WindowScale;
 struct ClickTarget;
 
 // The window of the simulator. Every turn, from a click, the formula box or later the
@@ -164,6 +166,7 @@ public:
     QAction* mnuJIDOU = nullptr;
     QAction* mnuTANTEJUN = nullptr;
     QAction* mnuTANCOPY = nullptr;
+    QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
     QMenu* mnuHELP = nullptr;
     QAction* mnuVer = nullptr;
     QAction* mnuHELPON = nullptr;
@@ -185,7 +188,7 @@ private:
     void Load();
     // The exit's bookkeeping (the settings file is written here); skipped by "終了".
     void Unload();
-    // The drawing after the screen's pixel ratio changed.
+    // The drawing and the pictures after the scale or the screen's pixel ratio changed.
     void RebuildSurface(qreal devicePixelRatio);
 
     // Inside a running action: the formula as the user's own turns.
@@ -239,6 +242,7 @@ private:
     void cmdTANTEJUN_Click();
     void mnuTANCOPY_Click();
     void mnuKuzusi_Click(bool randomState);
+    void mnuHaishoku_Click();
 
     void cmdEND_Click();
     void mnuEND_Click();
@@ -251,6 +255,8 @@ private:
     ActionQueue* actions_ = nullptr;
     std::optional<RestorePoint> restore_;
     bool restoreIsLast_ = false;  // the last action was the 崩す, 初期状態 or 開く that kept restore_
+    QPointer<ColourSchemeDialog> colours_;
+    WindowScale* scale_ = nullptr;  // owned by the window as a child object
     std::unique_ptr<CubeView> view_;
     CubeViewWidget* client_ = nullptr;
     HistoryWindow* history_ = nullptr;

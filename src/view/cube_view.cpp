@@ -1,5 +1,10 @@
 #include "view/cube_view.h"
 
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
 namespace vx {
 
 namespace {
@@ -74,6 +79,9 @@ void CubeView::PaintStickers(MainState& st) {
 void CubeView::PaintCube(const Cube& c) {
     for (int i = 1; i <= 16; ++i)
         for (Face f : kPaintOrder) NURI(AX(f, i), AY(f, i), c(f, i));
+    if (palette.mark == StickerMark::None) return;
+    for (Face f : kAllFaces)
+        for (int i = 1; i <= 16; ++i) Mark(AX(f, i), AY(f, i), c(f, i));
 }
 
 void CubeView::Sen1(double x1, double y1, double x2, double y2) {
@@ -83,6 +91,68 @@ void CubeView::Sen1(double x1, double y1, double x2, double y2) {
         surface.Line(kViewOriginX + x1, kViewOriginY + y1, kViewOriginX + x2, kViewOriginY + y2);
 }
 
-void CubeView::NURI(int x, int y, StickerColor color) { surface.FloodFill(x, y, color); }
+void CubeView::NURI(int x, int y, StickerColor color) { surface.FloodFill(x, y, palette.Shown(color)); }
+
+namespace {
+
+// The mark of `face` as a mask of `side` device pixels: its letter, or a shape of its own
+// (U circle, F square, R triangle, B diamond, L plus, D triangle pointing down). Drawn
+// without smoothing, so a sticker holds just two colours.
+QImage PaintMark(StickerMark kind, Face face, int side) {
+    QImage m(side, side, QImage::Format_ARGB32);
+    m.fill(Qt::transparent);
+    QPainter p(&m);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    if (kind == StickerMark::Letter) {
+        QFont font({"DejaVu Sans", "IPAGothic", "Noto Sans"});
+        font.setBold(true);
+        font.setPixelSize(std::max(6, side * 9 / 10));
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString(QChar(FaceLetter(face))));
+        return m;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const double s = side, a = s * 0.12, b = s * 0.88, mid = s / 2;
+    switch (face) {
+        case Face::U: p.drawEllipse(QRectF(a, a, b - a, b - a)); break;
+        case Face::F: p.drawRect(QRectF(s * 0.18, s * 0.18, s * 0.64, s * 0.64)); break;
+        case Face::R: p.drawPolygon(QPolygonF{{mid, a}, {b, b}, {a, b}}); break;
+        case Face::B: p.drawPolygon(QPolygonF{{mid, a * 0.5}, {s - a * 0.5, mid}, {mid, s - a * 0.5}, {a * 0.5, mid}}); break;
+        case Face::L:
+            p.drawRect(QRectF(s * 0.38, a, s * 0.24, b - a));
+            p.drawRect(QRectF(a, s * 0.38, b - a, s * 0.24));
+            break;
+        case Face::D: p.drawPolygon(QPolygonF{{a, a}, {b, a}, {mid, b}}); break;
+    }
+    return m;
+}
+
+}  // namespace
+
+void CubeView::Mark(int x, int y, StickerColor color) {
+    Face face{};
+    if (palette.mark == StickerMark::None || !FaceOfColour(color, face)) return;
+    auto& mask = marks_[static_cast<std::size_t>(face)];
+    if (marksOf_ != palette.mark) {
+        marks_ = {};
+        marksOf_ = palette.mark;
+    }
+    if (mask.isNull()) {
+        // About half a sticker's height (400 twips at 100 %).
+        const int side = std::max(5, static_cast<int>(std::lround(200.0 / 15.0 * surface.DeviceScale())));
+        mask = PaintMark(palette.mark, face, side);
+    }
+    surface.Stamp(mask, x, y, StickerPalette::MarkColour(palette.Shown(color)));
+}
+
+void CubeView::Rescale(double scale, qreal devicePixelRatio) {
+    surface.Resize(ScaledPixels(kClientWidthTwips, scale), ScaledPixels(kClientHeightTwips, scale), devicePixelRatio,
+                   scale);
+    marks_ = {};
+}
 
 }  // namespace vx

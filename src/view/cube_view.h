@@ -1,10 +1,12 @@
 // The fixed oblique drawing of the cube: geometry, grid, anchor points and the two primitives.
 #pragma once
 
+#include <QImage>
 #include <array>
 #include <cstdint>
 
 #include "formula/main_state.h"
+#include "view/sticker_palette.h"
 #include "view/surface.h"
 
 namespace vx {
@@ -13,7 +15,7 @@ namespace vx {
 inline constexpr int kViewOriginX = 5400;
 inline constexpr int kViewOriginY = 2200;
 
-// Client area of the main window in twips and pixels.
+// Client area of the main window in twips, and in pixels at 100 %.
 inline constexpr int kClientWidthTwips = 13035;
 inline constexpr int kClientHeightTwips = 9285;
 inline constexpr int kClientWidthPixels = 869;
@@ -26,10 +28,15 @@ using AnchorTable = std::array<std::array<std::int16_t, 17>, 6>;
 //   U is the top of the solid cube, F its left side, R its right side; L, B and D are
 //   drawn apart (left, right, below) as if seen through the cube. Every sticker is a
 //   region closed by black lines and is coloured by a flood fill from its anchor.
+//   The whole picture follows one scale factor (1.0 is 100 %); anchors stay in twips.
 struct CubeView {
-    CubeView(qreal devicePixelRatio = 1.0) : surface(kClientWidthPixels, kClientHeightPixels, devicePixelRatio) {}
+    explicit CubeView(qreal devicePixelRatio = 1.0, double scale = 1.0)
+        : surface(ScaledPixels(kClientWidthTwips, scale), ScaledPixels(kClientHeightTwips, scale), devicePixelRatio,
+                  scale) {}
 
     DrawingSurface surface;
+    // The colours the stickers are shown in and their marks; the model keeps the standard ones.
+    StickerPalette palette;
     AnchorTable AnchorX{};
     AnchorTable AnchorY{};
     // Points of the inside of the cube that a turning part uncovers, cells 1..5 (0 unused).
@@ -43,14 +50,25 @@ struct CubeView {
     void ComputeAnchors();
     // Blanks the area of the solid cube and draws all 60 grid lines of the six faces.
     void DrawGrid();
-    // Copies CubeState into Snapshot, then fills every sticker at its anchor.
+    // Copies CubeState into Snapshot, then fills every sticker at its anchor (and marks it).
     void PaintStickers(MainState& st);
     // Fills every sticker at its anchor with the colour of `c` (the colour editor's cube).
     void PaintCube(const Cube& c);
     // A black line relative to the view origin; x1 = 99 and y1 = 0 continue from the current point.
     void Sen1(double x1, double y1, double x2, double y2);
-    // Flood-fills from (x, y) twips (absolute) up to black lines.
+    // Flood-fills from (x, y) twips (absolute) up to black lines, in the shown colour of `color`.
     void NURI(int x, int y, StickerColor color);
+    // Draws the mark of the sticker of standard colour `color` centred at (x, y) twips, if the
+    // palette asks for marks.
+    void Mark(int x, int y, StickerColor color);
+
+    // A new blank surface for another scale or screen; the caller draws the picture again.
+    void Rescale(double scale, qreal devicePixelRatio);
+
+private:
+    // The marks at the current scale and ratio, indexed by Face; empty until first needed.
+    std::array<QImage, 6> marks_{};
+    StickerMark marksOf_ = StickerMark::None;
 };
 
 }  // namespace vx

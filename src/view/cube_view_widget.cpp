@@ -15,6 +15,8 @@ void CubeViewWidget::paintEvent(QPaintEvent* e) {
     if (devicePixelRatioF() != view_.surface.DevicePixelRatio() && ratioChanged_) ratioChanged_(devicePixelRatioF());
     QPainter p(this);
     p.setClipRect(e->rect());
+    // Only a picture drawn larger than shown (75 % on an ordinary screen) is resampled.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QPointF(0, 0), view_.surface.Image());  // the image's own ratio maps it 1:1 to device pixels
 }
 

@@ -98,9 +98,9 @@ bool IsBlack(QRgb v) { return (v & 0xFFFFFFu) == 0; }
 // Pixel access without QImage::pixel's per-call checks; the surface is Format_RGB32.
 QRgb Px(const QImage& img, int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]; }
 
-Regions FindRegions(const QImage& img, qreal dpr) {
+Regions FindRegions(const QImage& img, qreal dpr, double scale) {
     Regions r;
-    auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * dpr)); };
+    auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * std::max(1.0, scale * dpr))); };
     r.box = QRect(QPoint(dev(kAnimationBoxLeft), dev(kAnimationBoxTop)),
                   QPoint(dev(kAnimationBoxRight), dev(kAnimationBoxBottom)));
     const int w = r.box.width(), h = r.box.height();
@@ -139,7 +139,8 @@ std::string Where(const std::string& layer, bool plus, int frame) {
 }
 
 // Checks one drawn frame against its table. Returns the number of failures.
-int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainState& st, const TurnFrames& t,
+int CheckFrame(const QImage& before, const QImage& img, qreal dpr, double scale, const StickerPalette& palette,
+               const MainState& st, const TurnFrames& t,
                std::span<const FillPoint> fills, const std::array<QPoint, 6>& cuts, bool rotation,
                const std::string& where) {
     int failures = 0;
@@ -147,8 +148,8 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
         ADD_FAILURE() << where << ": " << what;
         ++failures;
     };
-    const Regions r = FindRegions(img, dpr);
-    auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * dpr)); };
+    const Regions r = FindRegions(img, dpr, scale);
+    auto dev = [&](int tw) { return static_cast<int>(std::lround(TwipsToPixels(tw) * std::max(1.0, scale * dpr))); };
     std::map<int, std::string> owner;
     auto claim = [&](int x, int y, StickerColor want, const std::string& name) {
         const QPoint p(dev(x), dev(y));
@@ -160,7 +161,7 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
         owner[id] = name;
         if (r.size[static_cast<std::size_t>(id)] < 4) fail(name + " has a region of under four pixels");
         const QRgb v = img.pixel(p) & 0xFFFFFFu;
-        if (v != (RgbOfColor(want) & 0xFFFFFFu)) fail(name + " is not shown in its colour");
+        if (v != (RgbOfColor(palette.Shown(want)) & 0xFFFFFFu)) fail(name + " is not shown in its colour");
     };
     for (const FillPoint& f : fills) {
         const std::string name = std::string(1, FaceLetter(f.face)) + std::to_string(f.cell);
@@ -172,7 +173,7 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
     // Every closed region belongs to some sticker or gap, and the outside stays background.
     // Where two lines meet at a narrow angle their pixels can enclose a speck of one to
     // three pixels; that is no region of the picture.
-    const int speck = static_cast<int>(std::lround(4 * dpr * dpr));
+    const int speck = static_cast<int>(std::lround(4 * std::max(1.0, dpr * dpr * scale * scale)));
     for (std::size_t id = 0; id < r.size.size(); ++id) {
         if (r.open[id] || r.size[id] < speck) continue;
         if (!owner.count(static_cast<int>(id))) fail("a closed region of " + std::to_string(r.size[id]) + " pixels is left unfilled");
@@ -210,8 +211,9 @@ int CheckFrame(const QImage& before, const QImage& img, qreal dpr, const MainSta
     return failures;
 }
 
-int CheckMember(const std::string& layer, bool plus, bool scrambled, qreal dpr) {
-    RecordingHost h(dpr);
+int CheckMember(const std::string& layer, bool plus, bool scrambled, qreal dpr, double scale = 1.0,
+                const StickerPalette& palette = {}) {
+    RecordingHost h(dpr, scale, palette);
     if (scrambled) h.SetUp(kScramble);
     const QImage before = h.view.surface.Image().copy();
     const TurnFrames* t = FindTurnFrames(layer);
@@ -233,9 +235,11 @@ int CheckMember(const std::string& layer, bool plus, bool scrambled, qreal dpr) 
         for (const CutPoint& c : t->pictures[static_cast<std::size_t>(plus ? k : 2 - k)].cuts)
             cuts[static_cast<std::size_t>(c.cell)] = {c.x, c.y};
         const auto fills = plus ? t->plus[static_cast<std::size_t>(k)] : t->minus[static_cast<std::size_t>(k)];
-        failures += CheckFrame(before, h.pictures[static_cast<std::size_t>(k)], dpr, h.st, *t, fills, cuts, rotation,
+        failures += CheckFrame(before, h.pictures[static_cast<std::size_t>(k)], dpr, scale, palette, h.st, *t, fills, cuts,
+                               rotation,
                                Where(layer, plus, k + 1) + (scrambled ? " (scrambled)" : "") +
-                                   (dpr != 1.0 ? " at ratio " + QString::number(dpr).toStdString() : ""));
+                                   (dpr != 1.0 ? " at ratio " + QString::number(dpr).toStdString() : "") +
+                                   (scale != 1.0 ? " at scale " + QString::number(scale).toStdString() : ""));
     }
     return failures;
 }
@@ -252,6 +256,20 @@ TEST(AnimationFrames, RegionsHoldOnHighDensityScreens) {
     for (const std::string& layer : AllMembers())
         for (qreal ratio : {1.5, 2.0})
             for (bool plus : {true, false}) CheckMember(layer, plus, true, ratio);
+}
+
+TEST(AnimationFrames, RegionsHoldAtEveryScale) {
+    for (const std::string& layer : AllMembers())
+        for (double scale : {0.75, 1.25, 2.0})
+            for (bool plus : {true, false}) CheckMember(layer, plus, true, 1.0, scale);
+}
+
+TEST(AnimationFrames, PicturesShowTheChosenColours) {
+    StickerPalette palette;
+    const std::array<StickerColor, 6> chosen{0xE0E0E0, 0x4040FF, 0xFF8000, 0x00A0FF, 0x808000, 0x80FFFF};
+    for (Face f : kAllFaces) palette.Choose(f, chosen[static_cast<std::size_t>(f)]);
+    for (const char* layer : {"R", "uw", "Fw", "d", "X"})
+        for (bool plus : {true, false}) CheckMember(layer, plus, true, 1.0, 1.0, palette);
 }
 
 TEST(AnimationFrames, EachFrameFillsTheStickersItsMemberShows) {

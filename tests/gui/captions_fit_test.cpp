@@ -17,6 +17,7 @@
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/solver_message.h"
+#include "ui/window_scale.h"
 
 using namespace vx;
 
@@ -70,6 +71,21 @@ TEST(CaptionsFit, InEveryWindow) {
         const std::vector<const QWidget*> windows{&w, w.History(), &anime, &about, &messg};
         for (const QWidget* win : windows)
             EXPECT_EQ(ClippedCaptions(*win), std::vector<std::string>{}) << win->objectName().toStdString();
+    }
+    QApplication::setFont(before);
+}
+
+TEST(CaptionsFit, InTheMainWindowAtEveryListedScale) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(GothicFont(9));
+    for (int percent : kScalePercents) {
+        StoreScale(percent);
+        MainWindow w;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_DOUBLE_EQ(w.View().surface.Scale(), percent / 100.0);
+        w.SetModeCaption("センターキューブを４枚ずつ揃えます。　2面完成しました。");
+        EXPECT_EQ(ClippedCaptions(w), std::vector<std::string>{}) << percent << " %";
     }
     QApplication::setFont(before);
 }

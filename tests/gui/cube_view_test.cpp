@@ -54,6 +54,24 @@ TEST(CubeView, EveryAnchorShowsTheModelAfterATurn) {
     EXPECT_EQ(st.Snapshot, st.CubeState);
 }
 
+TEST(CubeView, EveryAnchorShowsTheModelAtEveryScale) {
+    for (double scale : {0.75, 1.25, 2.0})
+        for (qreal dpr : {1.0, 1.5}) {
+            CubeView v(dpr, scale);
+            EXPECT_EQ(v.surface.LogicalWidth(), qRound(869 * scale));
+            MainState st;
+            HeadlessHooks h(st);
+            Shikiset(st, h, "R+u-F2l+D-b+Uw+r2");
+            Draw(v, st);
+            for (Face f : kAllFaces)
+                for (int i = 1; i <= 16; ++i)
+                    EXPECT_EQ(v.surface.PixelColorAtTwips(v.AX(f, i), v.AY(f, i)), st.CubeState(f, i))
+                        << FaceLetter(f) << i << " at " << scale << " x " << dpr;
+            EXPECT_EQ(v.surface.PixelColorAtTwips(5400, 2200), kBlack) << scale;  // U-B-L corner
+            EXPECT_EQ(v.surface.PixelColorAtTwips(150, 150), kBackgroundColor) << scale;
+        }
+}
+
 TEST(CubeView, Sen1ContinuesFromTheCurrentPoint) {
     CubeView v;
     v.Sen1(0, 0, 1500, 800);

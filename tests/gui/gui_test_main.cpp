@@ -1,6 +1,6 @@
 // Widget tests run on the offscreen platform, so they need no display. Every test runs in a
 // fresh empty working directory (the windows read and write their files there, and the store
-// of remembered settings lies there too), and a
+// of remembered settings lies there too; windows open at 100 %), and a
 // message box that a test did not ask for fails it instead of waiting for a click.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
+#include "ui/window_scale.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
         QDir::setCurrent(dir_->path());
         // Remembered settings go into the test's own folder, never the user's.
         vx::SetSettingsStorePath(dir_->path() + "/vorlix444.ini");
+        // The window opens at 100 % whatever the test platform's small screen would choose.
+        vx::SetFirstStartScale(100);
         vx::SetMessageBoxHook([](QWidget*, const vx::Message& m) {
             ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
             return false;

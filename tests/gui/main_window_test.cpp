@@ -75,14 +75,14 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
 
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "設定(&S)", "解法(&K)", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "設定(&S)", "解法(&K)", "表示", "ﾍﾙﾌﾟ(&H)"}));
     QStringList items;
     for (const char* m : {"mnuFILE", "mnuEDIT", "mnuSettei", "mnuKAIHOU", "mnuHELP"})
         for (QAction* a : Find<QMenu>(m)->actions())
             items << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
     EXPECT_EQ(items, (QStringList{"保存 Ctrl+S", "開く Ctrl+O", "-", "終了", "１手戻す Ctrl+Z", "やり直し Ctrl+Y", "-",
                                   "元に戻す", "回転式履歴", "-", "回転動作表示", "-", "崩す: 25手のランダム回転",
-                                  "崩す: ランダムな状態（競技の崩し方）", "自動解法", "短手順で解く F5", "-",
+                                  "崩す: ランダムな状態（競技の崩し方）", "配色", "自動解法", "短手順で解く F5", "-",
                                   "短手順をコピー Ctrl+Shift+C", "Version", "Vorlixについて F1",
                                   "キー操作"}));
     EXPECT_EQ(Find<QAction>("mnuRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));

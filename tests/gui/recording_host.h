@@ -13,7 +13,9 @@ namespace vx {
 
 class RecordingHost : public AnimationHost, public ExecutorHooks {
 public:
-    explicit RecordingHost(qreal devicePixelRatio = 1.0) : view(devicePixelRatio) {
+    explicit RecordingHost(qreal devicePixelRatio = 1.0, double scale = 1.0, StickerPalette palette = {})
+        : view(devicePixelRatio, scale) {
+        view.palette = palette;
         view.surface.Clear();
         view.DrawGrid();
         view.ComputeAnchors();

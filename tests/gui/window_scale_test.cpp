@@ -1,0 +1,172 @@
+// The main window at other scales than 100 %: the first start's choice, the menu and keys of
+// 拡大率, resizing with letterbox, and the drawing, the click targets and the fonts following.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/click_label.h"
+#include "ui/fonts.h"
+#include "ui/settings_store.h"
+#include "ui/window_scale.h"
+#include "view/click_targets.h"
+#include "window_fixture.h"
+
+using namespace vx;
+
+TEST(WindowScaleChoice, FirstStartTakesTheLargestListedScaleThatFits) {
+    const QSize at100(869, 642), frame(16, 48);
+    struct Case {
+        QSize available;
+        int percent;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{1093, 574}, 75},    // 1366 x 768 at 125 %, less a panel
+             {{1366, 728}, 100},   // the same screen at 100 %
+             {{1920, 1040}, 150},  // 1920 x 1080
+             {{2560, 1400}, 200},
+             {{640, 440}, 75},     // nothing fits: the smallest
+             {{885, 690}, 100},    // exactly
+             {{884, 690}, 75},     // a pixel short
+         })
+        EXPECT_EQ(FirstStartScale(at100, frame, c.available), c.percent) << c.available.width() << "x" << c.available.height();
+}
+
+TEST(WindowScaleChoice, StepsThroughTheListedScales) {
+    struct Case {
+        int from, steps, to;
+    };
+    for (const Case& c : std::vector<Case>{{100, 1, 125}, {125, 1, 150}, {150, 1, 200}, {200, 1, 200}, {100, -1, 75},
+                                          {75, -1, 75}, {110, 1, 125}, {110, -1, 100}, {300, -1, 200}, {50, 1, 75}})
+        EXPECT_EQ(StepScale(c.from, c.steps), c.to) << c.from << " " << c.steps;
+}
+
+TEST(WindowScaleChoice, RectanglesScaleByTheirEdges) {
+    EXPECT_EQ(ScaleRect(QRect(1, 1, 3, 3), 1.5), QRect(2, 2, 4, 4));  // edges 1.5 -> 2, 6 -> 6
+    EXPECT_EQ(ScaleRect(QRect(72, 416, 97, 33), 2.0), QRect(144, 832, 194, 66));
+    EXPECT_EQ(ScaleRect(QRect(0, 0, 869, 619), 0.75), QRect(0, 0, 652, 464));
+}
+
+namespace {
+
+struct ScaledWindow : vx::testing::WindowTest {
+    void SetUp() override {}  // each test opens the window at its scale
+    void OpenAt(int percent) {
+        StoreScale(percent);
+        Open();
+    }
+    double Scale() const { return w->View().surface.Scale(); }
+    // The cube as shown, read at the anchors in pixels of the current scale.
+    Cube ShownScaled() {
+        const QImage shot = client()->grab().toImage();
+        Cube c;
+        for (Face f : kAllFaces)
+            for (int cell = 1; cell <= 16; ++cell) {
+                const int x = ScaledPixels(w->View().AX(f, cell), Scale()), y = ScaledPixels(w->View().AY(f, cell), Scale());
+                const QRgb v = shot.pixel(x, y);
+                c.s[static_cast<std::size_t>(Sticker(f, cell))] = static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
+            }
+        return c;
+    }
+    QWidget* client() { return w->findChild<QWidget*>("ClientArea"); }
+};
+
+}  // namespace
+
+TEST_F(ScaledWindow, EverythingFollowsTheScale) {
+    struct Case {
+        int percent;
+        QSize client;
+        int buttonFontPixels;  // 自動解法: 11.25 points, 15 pixels at 100 %
+    };
+    for (const Case& c : std::vector<Case>{{75, {652, 464}, 11}, {125, {1086, 774}, 19}, {200, {1738, 1238}, 30}}) {
+        SCOPED_TRACE(c.percent);
+        OpenAt(c.percent);
+        EXPECT_DOUBLE_EQ(Scale(), c.percent / 100.0);
+        EXPECT_EQ(client()->size(), c.client);
+        EXPECT_EQ(w->centralWidget()->size(), c.client);  // no letterbox at a listed scale
+        EXPECT_EQ(w->View().surface.LogicalWidth(), c.client.width());
+        EXPECT_EQ(w->View().surface.Image().width(), qRound(869 * std::max(1.0, Scale() * w->View().surface.DevicePixelRatio())));
+        EXPECT_EQ(Find<QPushButton>("cmdJIDOU")->geometry(), ScaleRect(TwipsRect(1080, 6240, 1455, 495), Scale()));
+        EXPECT_EQ(Find<QPushButton>("cmdJIDOU")->font().pixelSize(), c.buttonFontPixels);
+        EXPECT_EQ(Find("Image1_0")->geometry(), ScaleRect(TwipsRect(kImage1[0].x, kImage1[0].y, kImage1[0].w, kImage1[0].h), Scale()));
+        // The pictures are painted at their new size, device pixels included.
+        const QPixmap pm = Find<ClickLabel>("Image2_0")->pixmap();
+        EXPECT_EQ(pm.deviceIndependentSize().toSize(), Find("Image2_0")->size());
+        // The drawing: every anchor shows the model, after a click on a scaled picture and on a
+        // scaled area over F.
+        Click("Image2_0");
+        Click("Labn_3");
+        EXPECT_EQ(w->st.CubeState, Headless(std::string(FormulaOf(kImage2, 0)) + std::string(FormulaOf(kLabn, 3))));
+        EXPECT_EQ(ShownScaled(), w->st.CubeState);
+        w->close();
+        w.reset();
+    }
+}
+
+TEST_F(ScaledWindow, KeysAndMenuChooseAndRememberTheScale) {
+    OpenAt(100);
+    QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Scale(), 1.25);
+    EXPECT_EQ(StoredScale(), 125);
+    EXPECT_EQ(w->centralWidget()->size(), QSize(1086, 774));
+    QTest::keyClick(w.get(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Scale(), 1.5);
+    QTest::keyClick(w.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Scale(), 1.0);
+    QTest::keyClick(w.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(w.get(), Qt::Key_Minus, Qt::ControlModifier);  // held at the smallest
+    EXPECT_DOUBLE_EQ(Scale(), 0.75);
+    EXPECT_EQ(StoredScale(), 75);
+    auto* item = w->findChild<QAction*>("mnuKakudai_200");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_DOUBLE_EQ(Scale(), 2.0);
+    EXPECT_EQ(ShownScaled(), w->st.CubeState);
+    // Remembered for the next start.
+    w->close();
+    w.reset();
+    Open();
+    EXPECT_DOUBLE_EQ(Scale(), 2.0);
+    EXPECT_TRUE(w->findChild<QAction*>("mnuKakudai_200")->isChecked());
+}
+
+TEST_F(ScaledWindow, ResizingScalesInProportionInsideALetterbox) {
+    OpenAt(100);
+    w->Shikiset("R+U-");
+    const int menu = w->height() - w->centralWidget()->height();
+    w->resize(1600, 700 + menu);  // wider than tall: bars left and right
+    QTest::qWait(10);
+    ASSERT_EQ(w->centralWidget()->size(), QSize(1600, 700));
+    EXPECT_DOUBLE_EQ(Scale(), 700.0 / 619);
+    EXPECT_EQ(client()->height(), 700);
+    EXPECT_EQ(client()->x(), (1600 - client()->width()) / 2);
+    const QImage shot = w->centralWidget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(3, 350) & 0xFFFFFFu, RgbOfColor(kBackgroundColor) & 0xFFFFFFu);     // the letterbox
+    EXPECT_EQ(shot.pixel(1596, 350) & 0xFFFFFFu, RgbOfColor(kBackgroundColor) & 0xFFFFFFu);
+    EXPECT_EQ(ShownScaled(), w->st.CubeState);
+    // The window cannot be made smaller than 75 %.
+    w->resize(100, 100);
+    QTest::qWait(10);
+    EXPECT_GE(w->centralWidget()->width(), 652);
+    EXPECT_GE(w->centralWidget()->height(), 464);
+    EXPECT_DOUBLE_EQ(Scale(), 0.75);
+}
+
+TEST_F(ScaledWindow, FirstStartChoosesAScaleThatFitsTheScreen) {
+    SetFirstStartScale(0);
+    Open();
+    SetFirstStartScale(100);
+    // The test platform's screen (800 x 600) holds the window whole only at 75 %.
+    const QSize available = w->screen()->availableGeometry().size();
+    if (available == QSize(800, 600)) {
+        EXPECT_DOUBLE_EQ(Scale(), 0.75);
+    }
+    EXPECT_LE(w->frameGeometry().width(), available.width());
+    EXPECT_LE(w->frameGeometry().height(), available.height());
+    // Nothing is written until the user chooses.
+    EXPECT_EQ(StoredScale(), 0);
+}
