@@ -1,13 +1,25 @@
 // vorlix444: the simulator's window.
 #include <QApplication>
+#include <cstdio>
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/translation.h"
 
 int main(int argc, char** argv) {
+    // "--language ja|en" chooses the language for this run only; read before Qt starts, so a
+    // wrong value is refused even without a display.
+    const vx::LanguageOption option = vx::LanguageFromArguments(argc, argv);
+    if (!option.error.isEmpty()) {
+        std::fprintf(stderr, "vorlix444: %s\n", option.error.toLocal8Bit().constData());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("VORLIX444");
     QApplication::setFont(vx::GothicFont(9));
+    // Japanese unless English is chosen (設定 → 言語 / Language, or the option), whatever the
+    // system's locale.
+    vx::SetLanguage(option.language.value_or(vx::RememberedLanguage()));
     // Owned here, not by the event loop: it is deleted only after the loop has returned,
     // so a formula still unwinding after the window was closed never meets a deleted widget.
     vx::MainWindow window;

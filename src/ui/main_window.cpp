@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <tuple>
 
 #include "files/saved_state.h"
 #include "files/settings_file.h"
@@ -24,6 +26,7 @@
 #include "ui/solver_controller.h"
 #include "ui/turn_pictures.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 #include "view/click_targets.h"
 #include "view/cube_view_widget.h"
 #include "view/delay.h"
@@ -74,6 +77,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client_);
 
     BuildMenus();
+    BuildLanguageMenu();
     BuildFrame();
     BuildClickTargets();
     BuildButtonsAndLabels();
@@ -84,6 +88,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The texts are in the chosen language from the first showing on; the mode line and the
+    // captions sized to their text are fitted again whenever the language changes.
+    TranslateWindow(this);
+    OnLanguageChanged(this, [this] { FitCaptions(); });
+    FitCaptions();
     Load();
 }
 
@@ -133,6 +142,44 @@ void MainWindow::BuildMenus() {
         }
     }
     menuBar()->setFont(font());
+}
+
+void MainWindow::BuildLanguageMenu() {
+    // The menu and the names of the languages read the same in every language.
+    mnuSettei->addSeparator()->setObjectName("mnuSEP3");
+    mnuLanguage = mnuSettei->addMenu("言語 / Language");
+    mnuLanguage->setObjectName("mnuLanguage");
+    mnuLanguage->setFont(font());
+    KeepUntranslated(mnuLanguage->menuAction());
+    auto* group = new QActionGroup(mnuLanguage);
+    for (auto [member, name, caption, language] :
+         {std::tuple{&MainWindow::mnuJapanese, "mnuJapanese", "日本語", Language::Japanese},
+          std::tuple{&MainWindow::mnuEnglish, "mnuEnglish", "English", Language::English}}) {
+        QAction* a = mnuLanguage->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setChecked(CurrentLanguage() == language);
+        a->setActionGroup(group);
+        KeepUntranslated(a);
+        connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+        this->*member = a;
+    }
+}
+
+void MainWindow::ChooseLanguage(Language language) {
+    RememberLanguage(language);
+    SetLanguage(language);  // at once, in every open window
+    mnuJapanese->setChecked(language == Language::Japanese);
+    mnuEnglish->setChecked(language == Language::English);
+}
+
+void MainWindow::FitCaptions() {
+    // Heading and captions: the text's own height, not clipped by the small design boxes.
+    for (auto [l, design] : {std::pair{Label4, TwipsRect(10800, 1080, 720, 180)},
+                             std::pair{Label5, TwipsRect(10680, 2280, 375, 255)},
+                             std::pair{static_cast<QLabel*>(Label13), TwipsRect(10680, 2640, 375, 255)}})
+        l->resize(l->sizeHint().expandedTo(design.size()));
+    FitModeCaption();
 }
 
 void MainWindow::BuildButtonsAndLabels() {
@@ -185,12 +232,15 @@ void MainWindow::BuildButtonsAndLabels() {
     Label13->setFont(GothicFont(9));
     SetBackground(Label13, kBackgroundColor);
     connect(Label13, &ClickLabel::clicked, this, &MainWindow::Label13_Click);
-    // Heading and captions: the text's own height, not clipped by the small design boxes.
-    for (QLabel* l : {Label4, Label5, static_cast<QLabel*>(Label13)}) l->resize(l->sizeHint().expandedTo(l->size()));
 }
 
 void MainWindow::SetModeCaption(const QString& text) {
     lblM1->setText(text);
+    TranslateTexts(lblM1);
+    FitModeCaption();
+}
+
+void MainWindow::FitModeCaption() {
     const QRect design = TwipsRect(840, 240, 1380, 285);
     lblM1->resize(std::max(design.width(), lblM1->sizeHint().width() + 4), design.height());
 }

@@ -12,6 +12,7 @@
 #include "formula/executor.h"
 #include "formula/main_state.h"
 #include "formula/stop_watch.h"
+#include "ui/translation.h"
 #include "view/cube_view.h"
 
 class QAction;
@@ -111,6 +112,9 @@ public:
     QMenu* mnuSettei = nullptr;
     QAction* mnuRireki = nullptr;
     QAction* mnuANIME = nullptr;
+    QMenu* mnuLanguage = nullptr;  // 設定 → 言語 / Language
+    QAction* mnuJapanese = nullptr;
+    QAction* mnuEnglish = nullptr;
     QMenu* mnuHELP = nullptr;
     QAction* mnuVer = nullptr;
     QAction* mnuHELPON = nullptr;
@@ -120,6 +124,12 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildLanguageMenu();
+    // The language chosen in the menu: remembered, and taken at once.
+    void ChooseLanguage(Language language);
+    // The captions sized to their texts, fitted to the current language's texts.
+    void FitCaptions();
+    void FitModeCaption();
     void BuildButtonsAndLabels();
     void BuildFrame();
     void BuildClickTargets();
