@@ -77,7 +77,8 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
     QStringList items;
     for (const char* m : {"mnuFILE", "mnuSettei", "mnuHELP"})
         for (QAction* a : Find<QMenu>(m)->actions()) items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, (QStringList{"保存", "開く", "-", "終了", "回転式履歴", "-", "回転動作表示", "Version", "Vorlixについて"}));
+    EXPECT_EQ(items, (QStringList{"保存", "開く", "-", "終了", "回転式履歴", "-", "回転動作表示", "-", "言語 / Language",
+                                  "Version", "Vorlixについて"}));
 }
 
 TEST_F(Window, PaintShowsTheSolvedCubeFromTheBackingImage) {
