@@ -119,6 +119,8 @@ def japanese_literals():
         code = path.read_text(encoding="utf-8")
         code = re.sub(r"/\*.*?\*/", "", code, flags=re.S)
         for number, line in enumerate(code.splitlines(), 1):
+            if "no translation" in line:  # a text kept in every language, marked so
+                continue
             line = re.sub(r'//(?=(?:[^"]*"[^"]*")*[^"]*$).*', "", line)  # a // outside quotes
             for m in literal.finditer(line):
                 text = m.group(1)
@@ -128,10 +130,15 @@ def japanese_literals():
 
 
 def covered(text, sources):
-    pattern = re.sub(r"[0-9]+", lambda m, n=iter(range(1, 99)): f"%{next(n)}", text)
-    if text in sources or pattern in sources:
-        return True
-    return any(text in s for s in sources)  # a piece of a longer entry
+    """A literal is covered when each of its sentences and lines is (a piece of) some entry."""
+    for piece in re.split(r"(?<=。)|\\n", text):
+        piece = piece.strip(" \u3000")
+        if not piece or not any(ord(c) > 0x7E for c in piece):
+            continue
+        pattern = re.sub(r"[0-9]+", lambda m, n=iter(range(1, 99)): f"%{next(n)}", piece)
+        if piece not in sources and pattern not in sources and not any(piece in s for s in sources):
+            return False
+    return True
 
 
 def main():

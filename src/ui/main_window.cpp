@@ -147,13 +147,13 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildLanguageMenu() {
     // The menu and the names of the languages read the same in every language.
     mnuSettei->addSeparator()->setObjectName("mnuSEP3");
-    mnuLanguage = mnuSettei->addMenu("言語 / Language");
+    mnuLanguage = mnuSettei->addMenu("言語 / Language");  // no translation
     mnuLanguage->setObjectName("mnuLanguage");
     mnuLanguage->setFont(font());
     KeepUntranslated(mnuLanguage->menuAction());
     auto* group = new QActionGroup(mnuLanguage);
     for (auto [member, name, caption, language] :
-         {std::tuple{&MainWindow::mnuJapanese, "mnuJapanese", "日本語", Language::Japanese},
+         {std::tuple{&MainWindow::mnuJapanese, "mnuJapanese", "日本語", Language::Japanese},  // no translation
           std::tuple{&MainWindow::mnuEnglish, "mnuEnglish", "English", Language::English}}) {
         QAction* a = mnuLanguage->addAction(QString::fromUtf8(caption));
         a->setObjectName(name);
