@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/cli_notation.h"
 #include "files/saved_state.h"
-#include "formula/completion.h"
 #include "formula/executor.h"
 #include "model/cube.h"
+#include "notation/printer.h"
 #include "solver/solvable_check.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
@@ -39,18 +40,23 @@ void PrintCube(const MainState& st) {
 }
 
 // Prints every formula the solver hands to the executor: the solver's formulas hold no blanks,
-// so the echo without its blanks is the formula as passed.
+// so the echo without its blanks is the formula as passed. In standard notation the formula's
+// moves are written with blanks between them.
 class PrintingHooks : public HeadlessHooks {
 public:
-    using HeadlessHooks::HeadlessHooks;
+    PrintingHooks(MainState& st, Notation notation) : HeadlessHooks(st), notation_(notation) {}
     void Listin(std::string_view echo) override {
         std::string line;
         line.reserve(echo.size());
         for (char c : echo)
             if (c != ' ') line.push_back(c);
+        if (notation_ == Notation::Wca) line = PrintFormula(line, Notation::Wca);
         line.push_back('\n');
         std::fputs(line.c_str(), stdout);
     }
+
+private:
+    Notation notation_;
 };
 
 // Turns run as the window's scramble runs them: no history; afterwards the stop-watch is off and
@@ -106,31 +112,52 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-int Apply(const Args& args) {
-    if (args.size() != 1) return 2;
+int Apply(const Args& given) {
+    Args args = given;
+    Notation notation = Notation::Vorlix;
+    if (const int status = TakeNotationOption(args, notation)) return status;
+    for (std::string_view a : args)
+        if (a.starts_with("--")) return UsageError("unknown option " + std::string(a));
+    if (args.size() != 1) return UsageError(args.empty() ? "apply needs a FORMULA" : "apply takes one FORMULA (quote a formula with blanks)");
+    const auto formula = ReadFormulaArgument(args[0], notation);
+    if (!formula) return kStatusRefused;
     MainState st;
     HeadlessHooks hooks(st);
-    Shikiset(st, hooks, CompleteFormula(args[0]));
+    Shikiset(st, hooks, *formula);
     PrintCube(st);
+    PrintStandardRecord(st);
     return 0;
 }
 
-int Solve(const Args& args) {
-    std::optional<std::string_view> stateFile, formula;
+int Solve(const Args& given) {
+    Args args = given;
+    Notation notation = Notation::Vorlix;
+    if (const int status = TakeNotationOption(args, notation)) return status;
+    std::optional<std::string_view> stateFile, typed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--state") {
-            if (stateFile || i + 1 == args.size()) return 2;
+            if (stateFile) return UsageError("--state given twice");
+            if (i + 1 == args.size()) return UsageError("--state needs a FILE");
             stateFile = args[++i];
-        } else if (args[i].starts_with("--") || formula) {
-            return 2;
+        } else if (args[i].starts_with("--")) {
+            return UsageError("unknown option " + std::string(args[i]));
+        } else if (typed) {
+            return UsageError("solve takes one FORMULA (quote a formula with blanks)");
         } else {
-            formula = args[i];
+            typed = args[i];
         }
+    }
+    // The formula is read and checked before anything else happens, as apply reads it.
+    std::string formula;
+    if (typed) {
+        const auto read = ReadFormulaArgument(*typed, notation);
+        if (!read) return kStatusRefused;
+        formula = *read;
     }
     MainState st;
     st.AnimationEnabled = kFalse;
     st.AnimationSpeed = 0;
-    PrintingHooks hooks(st);
+    PrintingHooks hooks(st, notation);
     HeadlessSolverHost host;
     if (stateFile) {
         if (LoadStateFile(st, std::filesystem::path(std::string(*stateFile))).status != FileStatus::Ok) {
@@ -138,7 +165,7 @@ int Solve(const Args& args) {
             return 1;
         }
     }
-    if (formula) RunAsScramble(st, [&] { Shikiset(st, hooks, *formula); });
+    if (!formula.empty()) RunAsScramble(st, [&] { Shikiset(st, hooks, formula); });
     if (const PositionFault fault = CheckSolvable(st.CubeState); fault != PositionFault::None) {
         std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", FaultText(fault));
         return 1;
@@ -149,21 +176,27 @@ int Solve(const Args& args) {
     return solved ? 0 : 1;
 }
 
-int Bench(const Args& args) {
+int Bench(const Args& given) {
+    // The notation is taken as on apply and solve; bench prints no formulas.
+    Args args = given;
+    Notation notation = Notation::Vorlix;
+    if (const int status = TakeNotationOption(args, notation)) return status;
     int count = 1000;
     std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (i + 1 == args.size()) return 2;
-        if (args[i] == "--count") {
-            const auto n = ParseNumber<int>(args[++i]);
-            if (!n || *n < 1) return 2;
+        const std::string option(args[i]);
+        if (option != "--count" && option != "--seed")
+            return UsageError(option.starts_with("--") ? "unknown option " + option : "bench takes no argument \"" + option + "\"");
+        if (i + 1 == args.size()) return UsageError(option + " needs a number");
+        const std::string value(args[++i]);
+        if (option == "--count") {
+            const auto n = ParseNumber<int>(value);
+            if (!n || *n < 1) return UsageError("--count needs a positive number, not \"" + value + "\"");
             count = *n;
-        } else if (args[i] == "--seed") {
-            const auto s = ParseNumber<std::uint64_t>(args[++i]);
-            if (!s) return 2;
-            seed = *s;
         } else {
-            return 2;
+            const auto s = ParseNumber<std::uint64_t>(value);
+            if (!s) return UsageError("--seed needs a number from 0 to 18446744073709551615, not \"" + value + "\"");
+            seed = *s;
         }
     }
     ScrambleDrawer draw(seed);

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/cli_notation.h"
+
+#ifndef VX_VERSION
+#define VX_VERSION "0"
+#endif
 
 namespace {
 
@@ -19,7 +24,33 @@ constexpr const char* kUsage =
     "      print every formula the solver runs, then \"moves: N solved: yes|no\"\n"
     "  vorlix444-cli bench [--count N] [--seed S]\n"
     "      solve N scrambles of 25 random turns and print the statistics\n"
-    "  vorlix444-cli --help\n";
+    "  vorlix444-cli --help | --version\n"
+    "  apply, solve and bench take --notation vorlix|wca (default vorlix): how FORMULA is\n"
+    "      read and how formulas are printed\n";
+
+// What --help adds to the usage: the notations and the face lines of apply.
+constexpr const char* kHelpDetails =
+    "\n"
+    "notation (--notation, default vorlix): how FORMULA is read and how formulas are printed\n"
+    "  vorlix  the program's tokens: a layer (U D F B R L, u d f b r l = the second layer,\n"
+    "          Uw .. Lw, uw rw fw = both middle layers, X Y Z = the whole cube like U F R)\n"
+    "          and a direction (+ clockwise, - anticlockwise, 2 half turn); a token typed\n"
+    "          without a direction gets +, so RU runs R+U+; blanks may separate tokens\n"
+    "  wca     standard notation: R R' R2, Rw and r (two layers), 3Rw, 2R (the second layer\n"
+    "          alone), 2-3Rw (both middle layers), x y z, (R U)2, [R, U], [R: U], // comments;\n"
+    "          moves are separated by blanks\n"
+    "  A formula that cannot be read is refused with one line on stderr (status 2).\n"
+    "\n"
+    "face lines (apply): \"U: \" .. \"D: \" in the order U F R B L D, each with the colours\n"
+    "of cells 1..16 as letters: W white, R red, B blue, O orange, G green, Y yellow, ? other.\n"
+    "  U  seen from above with the B edge at the top, row by row from the B-L corner:\n"
+    "     1 2 3 4 along B, 13 14 15 16 along F\n"
+    "  F R B L  seen from outside with the U edge at the top, column by column from the\n"
+    "     right-hand column, each top to bottom: 1 2 3 4 is the right-hand column\n"
+    "  D  seen from below with the B edge at the top (R on the left), row by row:\n"
+    "     1 is the corner at B and R, 16 the corner at F and L\n"
+    "Then \"record: \" with the move record as the program keeps it (newest first, tokens\n"
+    "back to back) and \"wca: \" with the same moves in standard notation, oldest first.\n";
 
 }  // namespace
 
@@ -27,15 +58,29 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
+        std::fputs(kHelpDetails, stdout);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        std::puts("vorlix444-cli " VX_VERSION);
         return 0;
     }
     int status = 2;
-    if (!args.empty()) {
+    if (args.empty()) {
+        vx::cli::UsageError("no command given");
+    } else {
         const std::string_view cmd = args[0];
         args.erase(args.begin());
-        for (const auto& c : vx::cli::Commands())
-            if (cmd == c.name) status = c.run(args);
+        bool known = false;
+        for (const auto& c : vx::cli::Commands()) {
+            if (cmd == c.name) {
+                status = c.run(args);
+                known = true;
+            }
+        }
+        if (!known) vx::cli::UsageError(std::string(cmd.starts_with("-") ? "unknown option " : "unknown command ") + std::string(cmd));
     }
+    if (status == vx::cli::kStatusRefused) return 2;
     if (status == 2) std::fputs(kUsage, stderr);
     return status;
 }

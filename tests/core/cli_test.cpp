@@ -20,7 +20,8 @@ TEST(Cli, ApplyPrintsFacesAndRecord) {
               "B: GOOOGOOOGOOOGWWW\n"
               "L: YGGGRGGGRGGGRGGG\n"
               "D: OYYYOYYYOYYYOYYY\n"
-              "record: U+R+\n");
+              "record: U+R+\n"
+              "wca: R U\n");
 }
 
 TEST(Cli, UsageErrorsAndHelp) {

@@ -1,0 +1,32 @@
+// The command-line tool's side of the notations: the --notation option, typed formula
+// arguments read and checked, usage errors that say what was wrong, the record in standard notation.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/cli_commands.h"
+#include "formula/main_state.h"
+#include "notation/notation.h"
+
+namespace vx::cli {
+
+// A command's result for a refused formula: exit status 2 with its one line, and no usage after it.
+inline constexpr int kStatusRefused = -2;
+
+// Prints "vorlix444-cli: <what>" on stderr and returns 2, after which the usage follows.
+int UsageError(std::string_view what);
+
+// Takes "--notation vorlix|wca" out of `args` (wherever it stands). Returns 0, or the status of a
+// usage error already reported.
+int TakeNotationOption(Args& args, Notation& notation);
+
+// A formula argument read as typed text in `notation`. A refusal is reported on stderr in one
+// line ("vorlix444-cli: character 6, "'": ...") and gives no value.
+std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation);
+
+// "wca: " and the move record in standard notation, oldest first.
+void PrintStandardRecord(const MainState& st);
+
+}  // namespace vx::cli
