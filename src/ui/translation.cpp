@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -46,6 +47,7 @@ struct State {
     QTranslator english;                  // ours, never installed: looked up by Translate()
     std::unique_ptr<QTranslator> qtbase;  // Qt's own texts, installed in the application
     QSet<QString> missing;
+    QHash<QString, QString> added;        // AddEnglish()
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners;
 };
 
@@ -74,7 +76,10 @@ void RecordMissing(const QString& text) {
     }
 }
 
-QString Lookup(const QString& source) { return S().english.translate(kContext, source.toUtf8().constData()); }
+QString Lookup(const QString& source) {
+    if (const auto it = S().added.constFind(source); it != S().added.cend()) return *it;
+    return S().english.translate(kContext, source.toUtf8().constData());
+}
 
 // The English of `source` by the rules in the header; `ok` false (and the source kept) where
 // some piece has none. Missing pieces are recorded in their pattern form.
@@ -331,6 +336,10 @@ void OnLanguageChanged(QObject* owner, std::function<void()> changed) {
 QString Tr(const QString& japanese) {
     Start();
     return InLanguage(japanese);
+}
+
+void AddEnglish(const QString& japanese, const QString& english) {
+    if (!japanese.isEmpty() && !english.isEmpty()) S().added.insert(japanese, english);
 }
 
 void TranslateTexts(QWidget* widget) {

@@ -50,6 +50,11 @@ void OnLanguageChanged(QObject* owner, std::function<void()> changed);
 // The current language's text for a Japanese source text (the text itself in Japanese).
 QString Tr(const QString& japanese);
 
+// The English of a Japanese text made at run time where the core gives both (a position's
+// fault, say): the window keeps setting the Japanese, and Tr() and the pass find this English
+// before the .ts file's. Lines and sentences of a longer text are looked up here too.
+void AddEnglish(const QString& japanese, const QString& english);
+
 // The translation pass: over one widget's own texts, or a window with every control and
 // action in it. A text changed by the program since the last pass is taken as a new source.
 void TranslateTexts(QWidget* widget);

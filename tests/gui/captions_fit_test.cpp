@@ -58,6 +58,10 @@ std::vector<std::string> ClippedCaptions(const QWidget& window) {
 
 class CaptionsFit : public ::testing::TestWithParam<Language> {};
 
+namespace vx {
+void PrintTo(Language language, std::ostream* os) { *os << LanguageCode(language).toStdString(); }
+}  // namespace vx
+
 TEST_P(CaptionsFit, InEveryWindow) {
     // The program's own font, as its main() sets it.
     const QFont before = QApplication::font();

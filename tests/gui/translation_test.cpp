@@ -75,8 +75,14 @@ TEST(Translation, PiecesNumbersLinesAndSentences) {
     if (!collecting.isEmpty()) qputenv("VX_COLLECT_TEXTS", collecting);
     EXPECT_TRUE(MissingEnglish().contains("未知の文 %1 個"));
 
+    // The core's own English of a text made at run time, also as one line of a message.
+    AddEnglish("上面の右手前の角が裏返しです。", "The up-front-right corner is mirrored.");
+    EXPECT_EQ(Tr("上面の右手前の角が裏返しです。"), "The up-front-right corner is mirrored.");
+    EXPECT_EQ(Tr("確認\n上面の右手前の角が裏返しです。"), "Confirm\nThe up-front-right corner is mirrored.");
+
     SetLanguage(Language::Japanese);
     EXPECT_EQ(Tr("自動解法"), "自動解法");
+    EXPECT_EQ(Tr("上面の右手前の角が裏返しです。"), "上面の右手前の角が裏返しです。");
 }
 
 TEST(Translation, LanguageOptionOfTheProgram) {
