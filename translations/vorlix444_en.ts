@@ -831,5 +831,9 @@
         <source>繰り返し (…)n の n は 1 以上です。</source>
         <translation>In a repetition (…)n, n is 1 or more.</translation>
     </message>
+    <message>
+        <source>配置の文字列は%1文字のはずですが、%2文字です。</source>
+        <translation>The position text should have %1 letters; it has %2.</translation>
+    </message>
 </context>
 </TS>
