@@ -9,6 +9,7 @@
 #include "files/animation_options.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 #include "view/surface.h"
 
 namespace vx {
@@ -45,9 +46,14 @@ AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
         b->setObjectName("Option1_" + QString::number(i));
         b->setProperty("index", static_cast<int>(i));
         // The box is as wide as its indicator and caption (a click elsewhere in it would not
-        // select it), but never reaches the next option.
+        // select it), but never reaches the next option; in the current language's caption.
         const QRect box = TwipsRect(o.left, o.top, right - o.left, kOptionHeight);
-        b->setGeometry(box.x(), box.y(), std::min(box.width(), b->sizeHint().width()), box.height());
+        auto fit = [b, box] {
+            TranslateTexts(b);
+            b->setGeometry(box.x(), box.y(), std::min(box.width(), b->sizeHint().width()), box.height());
+        };
+        fit();
+        OnLanguageChanged(b, fit);
         // Toggled rather than clicked: the arrow keys move the selection too.
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Option1_Click(static_cast<int>(i));

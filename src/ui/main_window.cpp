@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <tuple>
 
 #include "files/saved_state.h"
 #include "files/settings_file.h"
@@ -43,6 +44,7 @@
 #include "ui/turn_pictures.h"
 #include "ui/window_scale.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 #include "view/click_targets.h"
 #include "view/cube_view_widget.h"
 #include "view/delay.h"
@@ -103,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(actions_, &ActionQueue::idle, this, &MainWindow::UpdateInputLocks);
 
     BuildMenus();
+    BuildLanguageMenu();
     BuildFrame();
     BuildClickTargets();
     BuildButtonsAndLabels();
@@ -120,6 +123,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     mnuHaishoku = mnuSettei->addAction(QString::fromUtf8("配色"));
     mnuHaishoku->setObjectName("mnuHaishoku");
     connect(mnuHaishoku, &QAction::triggered, this, &MainWindow::mnuHaishoku_Click);
+    // The texts are in the chosen language from the first showing on; the mode line and the
+    // captions sized to their text are fitted again whenever the language changes.
+    TranslateWindow(this);
+    OnLanguageChanged(this, [this] { FitCaptions(); });
+    FitCaptions();
     // The client area, laid out at 100 % above, goes into the scaling central widget.
     scale_ = new WindowScale(*this, client_, mnuHELP, [this](double) { RebuildSurface(client_->devicePixelRatioF()); });
     Load();
@@ -191,6 +199,44 @@ void MainWindow::BuildMenus() {
     mnuCOPY->setToolTip(QStringLiteral("今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます"));
 }
 
+void MainWindow::BuildLanguageMenu() {
+    // The menu and the names of the languages read the same in every language.
+    mnuSettei->addSeparator()->setObjectName("mnuSEP3");
+    mnuLanguage = mnuSettei->addMenu("言語 / Language");  // no translation
+    mnuLanguage->setObjectName("mnuLanguage");
+    mnuLanguage->setFont(font());
+    KeepUntranslated(mnuLanguage->menuAction());
+    auto* group = new QActionGroup(mnuLanguage);
+    for (auto [member, name, caption, language] :
+         {std::tuple{&MainWindow::mnuJapanese, "mnuJapanese", "日本語", Language::Japanese},  // no translation
+          std::tuple{&MainWindow::mnuEnglish, "mnuEnglish", "English", Language::English}}) {
+        QAction* a = mnuLanguage->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setChecked(CurrentLanguage() == language);
+        a->setActionGroup(group);
+        KeepUntranslated(a);
+        connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+        this->*member = a;
+    }
+}
+
+void MainWindow::ChooseLanguage(Language language) {
+    RememberLanguage(language);
+    SetLanguage(language);  // at once, in every open window
+    mnuJapanese->setChecked(language == Language::Japanese);
+    mnuEnglish->setChecked(language == Language::English);
+}
+
+void MainWindow::FitCaptions() {
+    // Heading and captions: the text's own height, not clipped by the small design boxes.
+    for (auto [l, design] : {std::pair{Label4, TwipsRect(10800, 1080, 720, 180)},
+                             std::pair{Label5, TwipsRect(10680, 2280, 375, 255)},
+                             std::pair{static_cast<QLabel*>(Label13), TwipsRect(10680, 2640, 375, 255)}})
+        l->resize(l->sizeHint().expandedTo(ScaleRect(design, view_->surface.Scale()).size()));
+    FitModeCaption();
+}
+
 void MainWindow::BuildButtonsAndLabels() {
     const ButtonSpec buttons[] = {
         {&MainWindow::cmdJIDOU, "cmdJIDOU", "自動解法", 1080, 6240, 1455, 495, 11.25, &MainWindow::cmdJIDOU_Click},
@@ -241,8 +287,6 @@ void MainWindow::BuildButtonsAndLabels() {
     Label13->setFont(GothicFont(9));
     SetBackground(Label13, kBackgroundColor);
     connect(Label13, &ClickLabel::clicked, this, &MainWindow::Label13_Click);
-    // Heading and captions: the text's own height, not clipped by the small design boxes.
-    for (QLabel* l : {Label4, Label5, static_cast<QLabel*>(Label13)}) l->resize(l->sizeHint().expandedTo(l->size()));
 }
 
 namespace {
@@ -294,6 +338,11 @@ void MainWindow::BuildSolveEntries() {
 
 void MainWindow::SetModeCaption(const QString& text) {
     lblM1->setText(text);
+    TranslateTexts(lblM1);
+    FitModeCaption();
+}
+
+void MainWindow::FitModeCaption() {
     const QRect design = ScaleRect(TwipsRect(840, 240, 1380, 285), view_->surface.Scale());
     lblM1->resize(std::max(design.width(), lblM1->sizeHint().width() + 4), design.height());
 }

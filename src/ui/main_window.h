@@ -16,6 +16,7 @@
 #include "formula/stop_watch.h"
 #include "ui/action_queue.h"
 #include "ui/restore_point.h"
+#include "ui/translation.h"
 #include "view/cube_view.h"
 
 class QAction;
@@ -167,6 +168,9 @@ public:
     QAction* mnuTANTEJUN = nullptr;
     QAction* mnuTANCOPY = nullptr;
     QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
+    QMenu* mnuLanguage = nullptr;  // 設定 → 言語 / Language
+    QAction* mnuJapanese = nullptr;
+    QAction* mnuEnglish = nullptr;
     QMenu* mnuHELP = nullptr;
     QAction* mnuVer = nullptr;
     QAction* mnuHELPON = nullptr;
@@ -180,6 +184,12 @@ private:
     void BuildMenus();
     // The menu 解法 and the scramble options of 設定, with the button 短手順で解く.
     void BuildSolveEntries();
+    void BuildLanguageMenu();
+    // The language chosen in the menu: remembered, and taken at once.
+    void ChooseLanguage(Language language);
+    // The captions sized to their texts, fitted to the current language's texts.
+    void FitCaptions();
+    void FitModeCaption();
     void BuildButtonsAndLabels();
     void BuildFrame();
     void BuildClickTargets();

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "ui/translation.h"
+
 namespace vx {
 
 namespace {
@@ -15,11 +17,14 @@ MessageBoxHook& Hook() {
 // One sentence to a line: a long message would otherwise wrap in the middle of a word.
 QString SentencePerLine(QString text) {
     text.replace("。", "。\n");
+    text.replace(". ", ".\n");
     while (text.endsWith('\n')) text.chop(1);
     return text.replace("\n\n", "\n");
 }
 
-bool ShowBox(QWidget* parent, const Message& m) {
+// Title and text are given in Japanese and shown in the chosen language (the hook sees them so).
+bool ShowBox(QWidget* parent, const Message& japanese) {
+    const Message m{japanese.kind, Tr(japanese.title), Tr(japanese.text)};
     if (const MessageBoxHook& hook = Hook()) return hook(parent, m);
     const bool confirm = m.kind == MessageKind::Confirm;
     QMessageBox box(confirm ? QMessageBox::Question : QMessageBox::Warning, m.title, SentencePerLine(m.text),

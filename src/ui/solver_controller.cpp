@@ -20,11 +20,12 @@
 #include "ui/main_window.h"
 #include "ui/solver_message.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 namespace vx {
 
 SolverController::SolverController(MainWindow& w) : w_(w) {
-    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };
+    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), Tr(text)); };
     runMessage = [](SolverMessage& messg) { messg.exec(); };
     w_.installEventFilter(this);
     // The longer stage texts stretch the stage line over the layer names 上次面 and 上中面,

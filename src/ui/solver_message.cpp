@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/fonts.h"
+#include "ui/translation.h"
 #include "view/surface.h"
 
 namespace vx {
@@ -42,6 +43,8 @@ void SolverMessage::Prepare(const QString& text, const QString& caption) {
     if (owner) move(owner->pos() + QPoint(offset, offset));
     setWindowTitle(caption);
     Label1->setText(text);
+    TranslateTexts(this);
+    TranslateTexts(Label1);
     Label1->adjustSize();  // the label sizes itself to its text
 }
 

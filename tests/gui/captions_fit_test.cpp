@@ -1,5 +1,6 @@
 // Every caption of every window fits its control: the fixed layouts in twips must not cut
-// off a character at the fonts the windows use.
+// off a character at the fonts the windows use. Run once in Japanese and once in English, where
+// every Japanese text shown must also have its English.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include "ui/main_window.h"
 #include "ui/solver_message.h"
 #include "ui/window_scale.h"
+#include "ui/translation.h"
 
 using namespace vx;
 
@@ -55,10 +57,18 @@ std::vector<std::string> ClippedCaptions(const QWidget& window) {
 
 }  // namespace
 
-TEST(CaptionsFit, InEveryWindow) {
+class CaptionsFit : public ::testing::TestWithParam<Language> {};
+
+namespace vx {
+void PrintTo(Language language, std::ostream* os) { *os << LanguageCode(language).toStdString(); }
+}  // namespace vx
+
+TEST_P(CaptionsFit, InEveryWindow) {
     // The program's own font, as its main() sets it.
     const QFont before = QApplication::font();
     QApplication::setFont(GothicFont(9));
+    SetLanguage(GetParam());
+    const QStringList missingBefore = MissingEnglish();
     {
         MainWindow w;
         w.show();
@@ -68,10 +78,18 @@ TEST(CaptionsFit, InEveryWindow) {
         SolverMessage messg(&w);
         messg.Prepare("六面が完成しました。", "確認");
         w.SetModeCaption("センターキューブを４枚ずつ揃えます。　2面完成しました。");
-        const std::vector<const QWidget*> windows{&w, w.History(), &anime, &about, &messg};
-        for (const QWidget* win : windows)
+        const std::vector<QWidget*> windows{&w, w.History(), &anime, &about, &messg};
+        for (QWidget* win : windows) {
+            TranslateWindow(win);  // as when it is shown
             EXPECT_EQ(ClippedCaptions(*win), std::vector<std::string>{}) << win->objectName().toStdString();
+            EXPECT_EQ(TextsWithoutEnglish(win), QStringList{}) << win->objectName().toStdString();
+        }
+        // Every text looked up so far (messages and stage lines included) had its English.
+        QStringList missing = MissingEnglish();
+        for (const QString& m : missingBefore) missing.removeAll(m);
+        EXPECT_EQ(missing, QStringList{});
     }
+    SetLanguage(Language::Japanese);
     QApplication::setFont(before);
 }
 
@@ -89,3 +107,5 @@ TEST(CaptionsFit, InTheMainWindowAtEveryListedScale) {
     }
     QApplication::setFont(before);
 }
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CaptionsFit, ::testing::Values(Language::Japanese, Language::English),
+                         [](const auto& info) { return LanguageCode(info.param).toStdString(); });

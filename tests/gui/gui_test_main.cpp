@@ -12,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
 #include "ui/window_scale.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
         });
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
+        if (vx::CurrentLanguage() != vx::Language::Japanese) vx::SetLanguage(vx::Language::Japanese);
         QDir::setCurrent(home_);
         vx::SetSettingsStorePath({});
         dir_.reset();

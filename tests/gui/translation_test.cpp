@@ -1,0 +1,200 @@
+// English beside Japanese: the one translation pass, its rules for texts with numbers, lines
+// and sentences, the choice of language (menu, store, option) and Qt's own texts.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/settings_store.h"
+#include "ui/solver_message.h"
+#include "ui/translation.h"
+#include "window_fixture.h"
+
+using namespace vx;
+using vx::testing::MessageAnswers;
+using vx::testing::WindowTest;
+
+namespace {
+
+// Every text of a window as "object/slot" -> text, to compare before and after.
+std::map<std::string, std::string> AllTexts(QWidget* window) {
+    std::map<std::string, std::string> out;
+    auto put = [&out](const QObject* o, const char* slot, const QString& text) {
+        if (!text.isEmpty()) out[o->objectName().toStdString() + "/" + slot + "@" + std::to_string(out.size())] = text.toStdString();
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow()) put(w, "title", w->windowTitle());
+        put(w, "tip", w->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(w)) put(w, "text", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) put(w, "text", b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) put(w, "title", g->title());
+    }
+    for (QAction* a : window->findChildren<QAction*>()) put(a, "text", a->text());
+    put(window, "title", window->windowTitle());
+    return out;
+}
+
+struct LanguageGuard {
+    ~LanguageGuard() { SetLanguage(Language::Japanese); }
+};
+
+}  // namespace
+
+TEST(Translation, PiecesNumbersLinesAndSentences) {
+    LanguageGuard guard;
+    SetLanguage(Language::English);
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"自動解法", "Auto solve"},
+        // Numbers stand for %1 (the stage line of the centres: sentence by sentence).
+        {"センターキューブを４枚ずつ揃えます。 3面完成しました。", "Building the centres. 3 of 6 faces done."},
+        {"エッジキューブのペアーをつくります。 11ペアーできました。", "Pairing the edges. 11 of 12 pairs done."},
+        // A line without Japanese (a path) is kept; a file name with digits fills the pattern.
+        {"状態ファイル「C44Jotai.tmp」が見つかりません。\n/tmp/x/C44Jotai.tmp",
+         "The file \u201cC44Jotai.tmp\u201d was not found.\n/tmp/x/C44Jotai.tmp"},
+        {"R+", "R+"},
+        {"", ""},
+    };
+    for (const auto& [ja, en] : cases) EXPECT_EQ(Tr(ja), en) << ja.toStdString();
+
+    // A text without English stays Japanese, and is noted in its pattern form (not in the
+    // file of tools/update_translations.py, which runs these tests: it is no text of ours).
+    const QByteArray collecting = qgetenv("VX_COLLECT_TEXTS");
+    qunsetenv("VX_COLLECT_TEXTS");
+    EXPECT_EQ(Tr("未知の文 7 個"), "未知の文 7 個");
+    if (!collecting.isEmpty()) qputenv("VX_COLLECT_TEXTS", collecting);
+    EXPECT_TRUE(MissingEnglish().contains("未知の文 %1 個"));
+
+    // The core's own English of a text made at run time, also as one line of a message.
+    AddEnglish("上面の右手前の角が裏返しです。", "The up-front-right corner is mirrored.");
+    EXPECT_EQ(Tr("上面の右手前の角が裏返しです。"), "The up-front-right corner is mirrored.");
+    EXPECT_EQ(Tr("確認\n上面の右手前の角が裏返しです。"), "Confirm\nThe up-front-right corner is mirrored.");
+
+    SetLanguage(Language::Japanese);
+    EXPECT_EQ(Tr("自動解法"), "自動解法");
+    EXPECT_EQ(Tr("上面の右手前の角が裏返しです。"), "上面の右手前の角が裏返しです。");
+}
+
+TEST(Translation, LanguageOptionOfTheProgram) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<Language> language;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"vorlix444"}, std::nullopt, false},
+        {{"vorlix444", "--language", "en"}, Language::English, false},
+        {{"vorlix444", "--language=ja"}, Language::Japanese, false},
+        {{"vorlix444", "-platform", "offscreen", "--language", "ja"}, Language::Japanese, false},
+        {{"vorlix444", "--language", "fr"}, std::nullopt, true},
+        {{"vorlix444", "--language", "EN"}, std::nullopt, true},
+        {{"vorlix444", "--language"}, std::nullopt, true},
+        {{"vorlix444", "--language="}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        const LanguageOption o = LanguageFromArguments(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_EQ(o.language, c.language) << c.args.back();
+        EXPECT_EQ(!o.error.isEmpty(), c.error) << c.args.back();
+    }
+}
+
+#ifdef VX_GUI_EXE
+TEST(Translation, TheProgramRefusesAnUnknownLanguageWithStatusTwo) {
+    for (const QStringList& args : {QStringList{"--language", "de"}, QStringList{"--language"}}) {
+        QProcess p;
+        p.start(VX_GUI_EXE, args);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError()).contains("--language")) << args.join(' ').toStdString();
+    }
+}
+#endif
+
+TEST(Translation, TheStoreRemembersTheLanguageAndJapaneseIsTheDefault) {
+    EXPECT_EQ(RememberedLanguage(), Language::Japanese);
+    OpenSettingsStore()->setValue("ui/language", "xx");
+    EXPECT_EQ(RememberedLanguage(), Language::Japanese);
+    RememberLanguage(Language::English);
+    EXPECT_EQ(OpenSettingsStore()->value("ui/language").toString(), "en");
+    EXPECT_EQ(RememberedLanguage(), Language::English);
+}
+
+TEST(Translation, QtsOwnButtonsFollowTheLanguage) {
+    LanguageGuard guard;
+    for (auto [language, cancel] : {std::pair{Language::Japanese, "キャンセル"}, std::pair{Language::English, "Cancel"}}) {
+        SetLanguage(language);
+        QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), QString::fromUtf8(cancel));
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove('&'), "OK");
+    }
+}
+
+using LanguageInWindow = WindowTest;
+
+TEST_F(LanguageInWindow, TheMenuSwitchesEveryWindowAtOnceBothWaysAndRemembers) {
+    LanguageGuard guard;
+    w->History()->show();
+    const auto japanese = AllTexts(w.get());
+    EXPECT_EQ(w->cmdJIDOU->text(), "自動解法");
+    EXPECT_TRUE(w->mnuJapanese->isChecked());
+
+    w->mnuEnglish->trigger();
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(RememberedLanguage(), Language::English);
+    EXPECT_TRUE(w->mnuEnglish->isChecked());
+    EXPECT_FALSE(w->mnuJapanese->isChecked());
+    EXPECT_EQ(w->cmdJIDOU->text(), "Auto solve");
+    EXPECT_EQ(w->mnuFILE->title(), "File");
+    EXPECT_EQ(w->mnuHOZON->text(), "Save");
+    EXPECT_EQ(w->History()->windowTitle(), "Turn history 444");
+    EXPECT_EQ(w->History()->cmdCLEAR->text(), "Clear");
+    EXPECT_EQ(w->lblM1->text(), "Manual mode");
+    EXPECT_EQ(w->Frame1->title(), "  Whole-cube turns ");
+    // The names of the languages and their menu read the same in both.
+    EXPECT_EQ(w->mnuLanguage->title(), "言語 / Language");
+    EXPECT_EQ(w->mnuJapanese->text(), "日本語");
+    // A text the program sets later is translated too, and the mode line grows with it.
+    w->SetModeCaption("白の面を揃えます。エッジキューブを配置します。");
+    EXPECT_EQ(w->lblM1->text(), "Solving the white face. Placing the edges.");
+    EXPECT_GE(w->lblM1->width(), w->lblM1->sizeHint().width());
+    // Message boxes are asked in Japanese and shown in English.
+    {
+        MessageAnswers answers({false});
+        w->mnuHOZON->trigger();
+        ASSERT_EQ(answers.shown.size(), 1u);
+        EXPECT_EQ(answers.shown[0].title, "Confirm");
+        EXPECT_EQ(answers.shown[0].text, "Save the current cube?");
+    }
+
+    w->SetModeCaption("手動モード");
+    w->mnuJapanese->trigger();
+    EXPECT_EQ(RememberedLanguage(), Language::Japanese);
+    EXPECT_EQ(AllTexts(w.get()), japanese);
+}
+
+TEST_F(LanguageInWindow, AWindowOpenedInEnglishIsEnglishWhenShown) {
+    LanguageGuard guard;
+    SetLanguage(Language::English);
+    w->mnuANIME->trigger();
+    auto* anime = w->findChild<QDialog*>("ANIME");
+    ASSERT_NE(anime, nullptr);
+    EXPECT_EQ(anime->windowTitle(), "Animation settings");
+    EXPECT_EQ(anime->findChild<QPushButton*>("Command2")->text(), "Cancel");
+    anime->close();
+
+    SolverMessage messg(w.get());
+    messg.Prepare("六面が完成しました。", "確認");
+    EXPECT_EQ(messg.windowTitle(), "Confirm");
+    EXPECT_EQ(messg.Label1->text(), "The cube is solved.");
+    EXPECT_GE(messg.Label1->width(), messg.Label1->sizeHint().width());
+}
