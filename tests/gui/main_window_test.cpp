@@ -80,7 +80,8 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
         for (QAction* a : Find<QMenu>(m)->actions())
             items << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
     EXPECT_EQ(items, (QStringList{"保存 Ctrl+S", "開く Ctrl+O", "-", "終了", "１手戻す Ctrl+Z", "やり直し Ctrl+Y", "-",
-                                  "元に戻す", "回転式履歴", "-", "回転動作表示", "Version", "Vorlixについて F1",
+                                  "元に戻す", "-", "色を塗る Ctrl+E", "-", "配置をコピー Ctrl+Shift+C",
+                                  "配置を貼り付け Ctrl+Shift+V", "回転式履歴", "-", "回転動作表示", "Version", "Vorlixについて F1",
                                   "キー操作"}));
     EXPECT_EQ(Find<QAction>("mnuRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 }
