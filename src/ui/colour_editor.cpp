@@ -9,11 +9,13 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/screen_twips.h"
+#include "ui/translation.h"
 #include "view/sticker_hit.h"
 #include "view/surface.h"
 
@@ -159,14 +161,19 @@ void ColourEditor::Paint(Face face, int cell) {
 
 void ColourEditor::PressAt(QPoint pixels) {
     if (!editing_) return;
-    if (const auto hit = StickerAt(w_.View(), TwipsOf(pixels.x()), TwipsOf(pixels.y()))) Paint(hit->face, hit->cell);
+    // The client area is laid out at the window's scale; the stickers' places are in twips at 100 %.
+    const double scale = w_.View().surface.Scale();
+    const auto twips = [scale](int p) { return static_cast<int>(std::lround(p * kTwipsPerPixel / scale)); };
+    if (const auto hit = StickerAt(w_.View(), twips(pixels.x()), twips(pixels.y()))) Paint(hit->face, hit->cell);
 }
 
 bool ColourEditor::Accept() {
     if (!editing_) return false;
     const PositionVerdict verdict = CheckPosition(painted_);
     if (!verdict.ok()) {
+        AddEnglish(Utf8(verdict.japanese), Utf8(verdict.english));
         lblReason->setText(QStringLiteral("この配置にはできません。") + Utf8(verdict.japanese));
+        TranslateTexts(lblReason);
         QApplication::beep();
         return false;
     }

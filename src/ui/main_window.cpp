@@ -126,7 +126,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The texts are in the chosen language from the first showing on; the mode line and the
     // captions sized to their text are fitted again whenever the language changes.
     TranslateWindow(this);
-    OnLanguageChanged(this, [this] { FitCaptions(); });
+    OnLanguageChanged(this, [this] {
+        FitCaptions();
+        // An open help window shows the document of the new language.
+        if (auto* help = findChild<HelpWindow*>("HelpWindow", Qt::FindDirectChildrenOnly))
+            help->SetLanguage(LanguageCode(CurrentLanguage()));
+    });
     FitCaptions();
     // The client area, laid out at 100 % above, goes into the scaling central widget.
     scale_ = new WindowScale(*this, client_, mnuHELP, [this](double) { RebuildSurface(client_->devicePixelRatioF()); });
@@ -317,7 +322,7 @@ void MainWindow::BuildSolveEntries() {
     mnuKAIHOU->addSeparator();
     mnuTANCOPY = mnuKAIHOU->addAction(QString::fromUtf8("短手順をコピー"));
     mnuTANCOPY->setObjectName("mnuTANCOPY");
-    mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
 
     mnuSettei->addSeparator();
@@ -781,6 +786,8 @@ ColourEditor& MainWindow::Editor() {
         editor_ = new ColourEditor(*this, client_);
         // Where the rotation frame stands, which editing hides, and a little wider.
         editor_->setGeometry(TwipsRect(9480, 3360, 3480, 3840));
+        // Made after the window took its scale: laid out at it like the controls made before.
+        ScaleWidgets(client_, view_->surface.Scale());
     }
     return *editor_;
 }
@@ -828,6 +835,7 @@ void MainWindow::mnuPASTE_Click() {
         if (stopping_) return;
         const FaceletReading r = ReadFacelets(QApplication::clipboard()->text().toStdString());
         if (!r.ok()) {
+            AddEnglish(Utf8(r.verdict.japanese), Utf8(r.verdict.english));
             ShowError(this, QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese));
             return;
         }
@@ -849,7 +857,7 @@ void MainWindow::mnuVer_Click() {
     about_->activateWindow();
 }
 
-void MainWindow::mnuHELPON_Click() { ShowHelpWindow(this, "ja"); }
+void MainWindow::mnuHELPON_Click() { ShowHelpWindow(this, LanguageCode(CurrentLanguage())); }
 
 void MainWindow::mnuKeys_Click() {
     if (!keyHelp_) keyHelp_ = new KeyHelpWindow(this);

@@ -41,6 +41,7 @@ void SolverController::Solve() {
     if (st.Solving != kFalse || w_.Stopping()) return;
     if (IsSolved(st.CubeState)) return;
     if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
+        AddEnglish(Utf8(verdict.japanese), Utf8(verdict.english));  // the reason's line, in English too
         showRefusal(Utf8(UnsolvableMessage(verdict)));
         return;
     }
