@@ -306,7 +306,7 @@ TEST_F(OneAction, ABurstOfMixedActionsEndsAsTheyDoOneByOne) {
                     break;
                 }
                 case 5: {
-                    const std::string typed = std::string(1, "RUFrufXw"[r % 8]) + "2-"[r % 2];
+                    const std::string typed = std::string(1, "RUFrufXB"[r % 8]) + "2-"[r % 2];
                     Type(QString::fromStdString(typed));
                     ops.push_back(turn(CompleteFormula(typed)));
                     break;

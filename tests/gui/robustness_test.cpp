@@ -328,25 +328,30 @@ TEST_F(Robustness, ASolveGivesTheControlsBackWhateverHappensDuringIt) {
     }
 }
 
-// Typed formulas of any length and content: at most the box's 32767 characters, control
-// characters and multibyte text turn nothing and are undone as tokens; "(" tokens too.
+// Typed formulas of any length and content: control characters, multibyte text and brackets
+// are refused with a message and turn nothing, the text staying in the box; the box holds
+// a long pasted algorithm whole, and a long formula runs to its end.
 TEST_F(Robustness, TypedFormulasOfAnyContent) {
     w->st.AnimationSpeed = 0;
     w->st.AnimationEnabled = kFalse;
     HistoryWindow& h = *w->History();
     h.Text1->setText(QString(100000, 'x'));
-    EXPECT_LE(h.Text1->text().size(), 32767);
-    h.Text1->setText(QString(100, '(') + QString::fromUtf8("\t\x01\x7f あ😀 R2 é(w ") + QString(100, ')'));
+    EXPECT_EQ(h.Text1->text().size(), 100000);
+    for (const QString& junk : {QString(100, '(') + QString::fromUtf8("\t\x01\x7f あ😀 R2 é(w ") + QString(100, ')'),
+                                QString("R("), QString::fromUtf8("R2 \xe2\x80\x8b")}) {
+        vx::testing::MessageAnswers answers;
+        h.Text1->setText(junk);
+        h.cmdNYURYOK->click();
+        EXPECT_EQ(answers.shown.size(), 1u);
+        EXPECT_EQ(h.Text1->text(), junk);
+        EXPECT_EQ(w->st.MoveRecord, "");
+        EXPECT_TRUE(IsSolved(w->st.CubeState));
+    }
+    h.Text1->setText(QString("R+ ").repeated(2000));
     h.cmdNYURYOK->click();
-    EXPECT_EQ(w->st.CubeState, WindowlessCube("R2"));
-    for (int i = 0; i < 500 && !w->st.MoveRecord.empty(); ++i) w->cmdModosi->click();
-    EXPECT_EQ(w->st.MoveRecord, "");
-    EXPECT_TRUE(SixteenOfEach(w->st.CubeState));
-
-    h.Text1->setText("R(");
-    h.cmdNYURYOK->click();
-    w->cmdModosi->click();  // takes the "(" token and R+ with it, turning nothing
-    EXPECT_EQ(w->st.MoveRecord, "");
+    QTRY_VERIFY(!w->Actions().Running() && w->Actions().Waiting() == 0);
+    EXPECT_EQ(w->st.MoveRecord, QString("R+").repeated(2000).toStdString());
+    EXPECT_TRUE(IsSolved(w->st.CubeState));
 }
 
 // The program as it runs: the window shown, the event loop entered, `scenario` started from
