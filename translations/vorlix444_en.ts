@@ -835,5 +835,165 @@
         <source>配置の文字列は%1文字のはずですが、%2文字です。</source>
         <translation>The position text should have %1 letters; it has %2.</translation>
     </message>
+    <message>
+        <source>探索で短い手順を求めて、その手順で解きます (F%1)</source>
+        <translation>Searches for a short solution and plays it (F%1)</translation>
+    </message>
+    <message>
+        <source>短手順で解く</source>
+        <translation>Short solve</translation>
+    </message>
+    <message>
+        <source>解法(&amp;K)</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>崩す: %1手のランダム回転</source>
+        <translation>Scramble: %1 random turns</translation>
+    </message>
+    <message>
+        <source>崩す: ランダムな状態（競技の崩し方）</source>
+        <translation>Scramble: random state (as in competitions)</translation>
+    </message>
+    <message>
+        <source>短手順をコピー</source>
+        <translation>Copy short solution</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>%1 白</source>
+        <translation>%1 White</translation>
+    </message>
+    <message>
+        <source>%1 赤</source>
+        <translation>%1 Red</translation>
+    </message>
+    <message>
+        <source>%1 青</source>
+        <translation>%1 Blue</translation>
+    </message>
+    <message>
+        <source>%1 橙</source>
+        <translation>%1 Orange</translation>
+    </message>
+    <message>
+        <source>%1 緑</source>
+        <translation>%1 Green</translation>
+    </message>
+    <message>
+        <source>%1 黄</source>
+        <translation>%1 Yellow</translation>
+    </message>
+    <message>
+        <source>%1 不明</source>
+        <translation>%1 Unknown</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>色の枚数が合いません。</source>
+        <translation>The colours do not add up.</translation>
+    </message>
+    <message>
+        <source>赤が%1枚、緑が%2枚です（どの色も%3枚です）。</source>
+        <translation>%1 red and %2 green stickers (every colour has %3).</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>記法</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>標準 (WCA)</source>
+        <translation>Standard (WCA)</translation>
+    </message>
+    <message>
+        <source>手順記録をコピー(&amp;R)</source>
+        <translation>Copy move &amp;record</translation>
+    </message>
+    <message>
+        <source>履歴をすべてコピー(&amp;H)</source>
+        <translation>Copy whole &amp;history</translation>
+    </message>
+    <message>
+        <source>最後の自動解法をコピー(&amp;S)</source>
+        <translation>Copy last &amp;solve</translation>
+    </message>
+    <message>
+        <source>選択した行をコピー(&amp;C)</source>
+        <translation>&amp;Copy selected lines</translation>
+    </message>
+    <message>
+        <source>式欄に貼り付け(&amp;V)</source>
+        <translation>Paste into the formula box (&amp;V)</translation>
+    </message>
+    <message>
+        <source>行を式欄へ(&amp;E)</source>
+        <translation>Line into the formula box (&amp;E)</translation>
+    </message>
+    <message>
+        <source>起動したフォルダーに保存します。</source>
+        <translation>The files are kept in the folder the program was started in.</translation>
+    </message>
+    <message>
+        <source>短手順の表を準備しています…</source>
+        <translation>Preparing the short solver’s tables…</translation>
+    </message>
+    <message>
+        <source>短手順を計算しています…</source>
+        <translation>Computing a short solution…</translation>
+    </message>
+    <message>
+        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9</source>
+        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9</translation>
+    </message>
+    <message>
+        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 持ち替え]</source>
+        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 rotation]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 センター（一軸）]</source>
+        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 centres (one axis)]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 センター（三軸）・エッジの組分け]</source>
+        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 centres (three axes), edge groups]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 センター完成・エッジのペア]</source>
+        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 centres done, edge pairs]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 %12×%13×%14]</source>
+        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 %12×%13×%14]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手で揃いました。</source>
+        <translation>Solved in %1 turns by the short solver.</translation>
+    </message>
+    <message>
+        <source>短手順: すでに揃っています。</source>
+        <translation>Short solve: the cube is already solved.</translation>
+    </message>
+    <message>
+        <source>短手順: 中止しました。</source>
+        <translation>Short solve: aborted.</translation>
+    </message>
+    <message>
+        <source>ランダムな状態を作っています…</source>
+        <translation>Making a random state…</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
 </context>
 </TS>

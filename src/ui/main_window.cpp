@@ -303,7 +303,7 @@ void MainWindow::BuildSolveEntries() {
     cmdTANTEJUN->setObjectName("cmdTANTEJUN");
     // Below 自動解法, where pause and abort stand while a solve runs.
     cmdTANTEJUN->setGeometry(TwipsRect(1080, 6960, 1455, 495));
-    cmdTANTEJUN->setFont(GothicFont(10.5));
+    cmdTANTEJUN->setFont(GothicFont(9.75));
     cmdTANTEJUN->setFocusPolicy(Qt::TabFocus);
     cmdTANTEJUN->setToolTip(QString::fromUtf8("探索で短い手順を求めて、その手順で解きます (F5)"));
     connect(cmdTANTEJUN, &QPushButton::clicked, this, &MainWindow::cmdTANTEJUN_Click);

@@ -78,7 +78,7 @@ struct ColourEditorTest : WindowTest {
     ColourEditor& Ed() { return w->Editor(); }
     // A click on the drawing in the middle of a sticker, as the user makes it.
     void ClickSticker(Face f, int cell) {
-        QTest::mouseClick(w->centralWidget(), Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(w->findChild<QWidget*>("ClientArea"), Qt::LeftButton, Qt::NoModifier,
                           QPoint(TwipsToPixels(w->View().AX(f, cell)), TwipsToPixels(w->View().AY(f, cell))));
     }
     void Key(Qt::Key k) { QTest::keyClick(w.get(), k); }

@@ -43,7 +43,7 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
     };
     for (const auto& c : std::vector<Control>{
              {"cmdJIDOU", "自動解法", 1080, 6240, 1455, 495, 11.25},
-             {"cmdTANTEJUN", "短手順で解く", 1080, 6960, 1455, 495, 10.5},
+             {"cmdTANTEJUN", "短手順で解く", 1080, 6960, 1455, 495, 9.75},
              {"cmdSTOP", "停止/再開", 1200, 6960, 1215, 495, 9.75},
              {"cmdTYUSI", "中止", 1200, 7680, 975, 495, 9.75},
              {"cmdHYOUJI", "初期状態", 7920, 6480, 1215, 495, 11.25},

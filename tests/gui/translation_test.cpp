@@ -154,7 +154,7 @@ TEST_F(LanguageInWindow, TheMenuSwitchesEveryWindowAtOnceBothWaysAndRemembers) {
     EXPECT_TRUE(w->mnuEnglish->isChecked());
     EXPECT_FALSE(w->mnuJapanese->isChecked());
     EXPECT_EQ(w->cmdJIDOU->text(), "Auto solve");
-    EXPECT_EQ(w->mnuFILE->title(), "File");
+    EXPECT_EQ(w->mnuFILE->title(), "&File");
     EXPECT_EQ(w->mnuHOZON->text(), "Save");
     EXPECT_EQ(w->History()->windowTitle(), "Turn history 444");
     EXPECT_EQ(w->History()->cmdCLEAR->text(), "Clear");
