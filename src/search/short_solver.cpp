@@ -346,18 +346,6 @@ std::vector<std::string> StageSolverTokens(const Cube& position) {
     return out;
 }
 
-std::string FaultReason(PositionFault f) {
-    switch (f) {
-        case PositionFault::ColourCount: return "6色がそれぞれ16枚ずつになっていません。";
-        case PositionFault::CentreColours: return "センターの色がそれぞれ4枚ずつになっていません。";
-        case PositionFault::Corner: return "実在しないコーナーがあります。";
-        case PositionFault::CornerTwist: return "コーナーのねじれの合計が回して作れない値です。";
-        case PositionFault::EdgeWing: return "実在しないエッジがあるか、エッジの色の向きが逆です。";
-        case PositionFault::None: break;
-    }
-    return {};
-}
-
 int CountTurns(const std::vector<ShortPhase>& phases) {
     int n = 0;
     for (const auto& p : phases)
@@ -422,8 +410,8 @@ std::size_t ShortTablesBytes() { return gReady ? gTables->Bytes() + TwoPhaseSolv
 
 ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
     ShortSolution out;
-    if (const PositionFault fault = CheckSolvable(position); fault != PositionFault::None) {
-        out.refusal = std::string(kUnsolvablePositionMessage) + FaultReason(fault);
+    if (const PositionVerdict verdict = CheckPosition(position); !verdict.ok()) {
+        out.refusal = UnsolvableMessage(verdict);
         return out;
     }
     if (IsSolved(position)) {
