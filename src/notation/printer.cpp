@@ -54,21 +54,9 @@ std::string StandardToken(std::string_view token) {
     return out;
 }
 
-std::string PrintFormula(std::string_view formula, Notation notation) {
-    std::string out;
-    for (std::string_view t : SplitFormula(formula)) {
-        if (!out.empty()) out.push_back(' ');
-        if (notation == Notation::Wca)
-            out += StandardToken(t);
-        else
-            out += t;
-    }
-    return out;
-}
-
-std::string PrintRecord(std::string_view moveRecord, Notation notation) {
-    std::vector<std::string_view> tokens = SplitFormula(moveRecord);
-    std::reverse(tokens.begin(), tokens.end());
+namespace {
+// Tokens separated by blanks, each in `notation`.
+std::string PrintTokens(const std::vector<std::string_view>& tokens, Notation notation) {
     std::string out;
     for (std::string_view t : tokens) {
         if (!out.empty()) out.push_back(' ');
@@ -78,6 +66,17 @@ std::string PrintRecord(std::string_view moveRecord, Notation notation) {
             out += t;
     }
     return out;
+}
+}  // namespace
+
+std::string PrintFormula(std::string_view formula, Notation notation) {
+    return PrintTokens(SplitFormula(formula), notation);
+}
+
+std::string PrintRecord(std::string_view moveRecord, Notation notation) {
+    std::vector<std::string_view> tokens = SplitFormula(moveRecord);
+    std::reverse(tokens.begin(), tokens.end());  // the record is newest first
+    return PrintTokens(tokens, notation);
 }
 
 std::string PrintHistoryLine(std::string_view line, Notation notation) {

@@ -146,7 +146,8 @@ private:
         if (times < 1 || IsDigit(Peek()) || Peek() == '\'') return Fail(RefusalKind::BadAmount, suffix, WordEnd(suffix));
         if (body.size() * static_cast<std::size_t>(times) + out.size() > kMaxTypedTurns)
             return Fail(RefusalKind::TooLong, start, p_);
-        for (int t = 0; t < times; ++t) {
+        // An empty group repeated any number of times is nothing (and must not loop that often).
+        for (int t = 0; t < times && !body.empty(); ++t) {
             if (inverse)
                 for (auto it = body.rbegin(); it != body.rend(); ++it) out.push_back(Inverse(*it));
             else

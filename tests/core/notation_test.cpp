@@ -322,6 +322,16 @@ TEST(TypedNotation, PrintingAndReadingBackGivesTheSameTurns) {
     EXPECT_EQ(StandardToken("R"), "R");
 }
 
+TEST(StandardNotation, EmptyGroupsRepeatedHugelyEndAtOnce) {
+    // Found by the fuzz target: an empty group repeated two thousand million times looped that often.
+    for (const char* text : {"R ()2155555555555555555555", "(())2147483647 U", "[ : ]2147483647", "()2147483647'"}) {
+        const Reading r = ReadTyped(text, Notation::Wca);
+        if (r.ok()) {
+            for (const auto& t : r.tokens) EXPECT_TRUE(t == "R+" || t == "U+") << text;
+        }
+    }
+}
+
 TEST(StandardNotation, AnyBytesEndInTokensOrARefusal) {
     // The fuzz target runs this at length; here a seeded sample, biased towards notation characters.
     const std::string alphabet = "RUFLDBrufldbwxyzmesMES2345'-()[],: /\n\t+";

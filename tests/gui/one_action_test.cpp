@@ -103,19 +103,7 @@ struct OneAction : ::testing::Test {
         w->History()->cmdNYURYOK->click();  // does nothing while disabled
     }
     bool Idle() const { return !w->Actions().Running() && w->Actions().Waiting() == 0; }
-    // The cube as the window shows it, read at every sticker's anchor.
-    Cube Shown() {
-        const QImage shot = w->centralWidget()->grab().toImage();
-        Cube c;
-        for (Face f : kAllFaces)
-            for (int cell = 1; cell <= 16; ++cell) {
-                const QRgb v =
-                    shot.pixel(TwipsToPixels(w->View().AX(f, cell)), TwipsToPixels(w->View().AY(f, cell)));
-                c.s[static_cast<std::size_t>(Sticker(f, cell))] =
-                    static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
-            }
-        return c;
-    }
+    Cube Shown() { return vx::testing::ShownCube(*w); }
     std::unique_ptr<TracingWindow> w;
     int refusals = 0;
     int solvedMessages = 0;

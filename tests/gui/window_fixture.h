@@ -50,6 +50,19 @@ private:
     std::deque<bool> answers_;
 };
 
+// The cube as window `w` shows it (at 100 %), read at every sticker's anchor.
+inline Cube ShownCube(MainWindow& w) {
+    const QImage shot = w.centralWidget()->grab().toImage();
+    Cube c;
+    for (Face f : kAllFaces)
+        for (int cell = 1; cell <= 16; ++cell) {
+            const QRgb v = shot.pixel(TwipsToPixels(w.View().AX(f, cell)), TwipsToPixels(w.View().AY(f, cell)));
+            c.s[static_cast<std::size_t>(Sticker(f, cell))] =
+                static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
+        }
+    return c;
+}
+
 // The main window, shown, turning without animation or waits.
 struct WindowTest : ::testing::Test {
     void SetUp() override { Open(); }
@@ -77,19 +90,7 @@ struct WindowTest : ::testing::Test {
         Shikiset(st, h, formula);
         return st.CubeState;
     }
-    // The cube as the window shows it, read at every sticker's anchor.
-    Cube Shown() {
-        const QImage shot = w->centralWidget()->grab().toImage();
-        Cube c;
-        for (Face f : kAllFaces)
-            for (int cell = 1; cell <= 16; ++cell) {
-                const QRgb v =
-                    shot.pixel(TwipsToPixels(w->View().AX(f, cell)), TwipsToPixels(w->View().AY(f, cell)));
-                c.s[static_cast<std::size_t>(Sticker(f, cell))] =
-                    static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16));
-            }
-        return c;
-    }
+    Cube Shown() { return ShownCube(*w); }
     StickerColor ShownAt(Face f, int cell) { return Shown()(f, cell); }
     std::unique_ptr<MainWindow> w;
 };
