@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-args=(-DVX_SANITIZE=ON -DVX_BENCH=OFF)
+# Warnings are not errors here: the sanitizers' instrumentation makes GCC report uninitialised
+# values inside the standard library (std::regex, std::function) that the plain build does not have.
+args=(-DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_WERROR=OFF)
 if command -v ccache >/dev/null; then args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 VX_BUILD_DIR=build-asan bash scripts/build.sh "${args[@]}"
 cd build-asan
