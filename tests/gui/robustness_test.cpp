@@ -124,6 +124,12 @@ constexpr const char* kScramble = "R+u-F2l+D-b2r-U+f+L-d+B2R-u+F-";
 // Runs `f` once, `ms` milliseconds from now, inside whatever wait is running then.
 void Later(int ms, std::function<void()> f) { QTimer::singleShot(ms, qApp, std::move(f)); }
 
+// Runs `f` at the first event pumping from now on: inside the wait of an action started right
+// after, however slow or loaded the machine (a timer can fall after a short wait has ended).
+void InTheNextWait(std::function<void()> f) {
+    QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+}
+
 int Tokens(const QListWidget& list) {
     int n = 0;
     for (int i = 0; i < list.count(); ++i) n += static_cast<int>(list.item(i)->text().split(' ', Qt::SkipEmptyParts).size());
@@ -225,14 +231,14 @@ TEST_F(Robustness, UndoAndRecordStayTrueUnderReentry) {
     w->st.AnimationEnabled = kFalse;  // the one wait of a turn comes after its change
     // A turn clicked during the undo stays in the record; the undone token goes.
     w->Shikiset("R+F+");
-    Later(5, [&] { w->Labn[0]->clicked(); });  // U-
+    InTheNextWait([&] { w->Labn[0]->clicked(); });  // U-
     w->cmdModosi->click();
     EXPECT_EQ(w->st.MoveRecord, "U-R+");
     EXPECT_EQ(w->st.CubeState, WindowlessCube("R+U-"));
 
     // A reset during the undo: the old tokens do not come back.
     w->Shikiset("L+");
-    Later(5, [&] { w->cmdHYOUJI->click(); });
+    InTheNextWait([&] { w->cmdHYOUJI->click(); });
     w->cmdModosi->click();
     EXPECT_EQ(w->st.MoveRecord, "");
     const Cube afterReset = w->st.CubeState;
@@ -243,7 +249,7 @@ TEST_F(Robustness, UndoAndRecordStayTrueUnderReentry) {
     w->Shokika();
     Scramble(kScramble);
     w->st.MoveRecord = "R+";
-    Later(5, [&] {
+    InTheNextWait([&] {
         w->st.AnimationSpeed = 0;
         w->cmdJIDOU->click();
     });
