@@ -201,11 +201,18 @@ std::uint32_t P2CentreIndex(std::uint32_t fb, std::uint32_t u, int par) {
     const auto& c = Comb();
     return (c.Rank(fb >> 4) * 70 + c.rank70[Gather(u, 0, 5)]) * 2 + static_cast<std::uint32_t>(par);
 }
+// Groups of four edges whose pairing bounds phase 3: two ways of splitting the twelve edges into
+// three groups, chosen per search (the groups that lie farthest from paired first).
+struct EdgeGroups {
+    int count = 0;
+    std::array<std::array<std::uint8_t, 4>, 9> edge{};
+};
+
 struct P3 {
     std::uint32_t u, f, r;
     int bit;
-    std::array<std::uint8_t, 12> hp, lp;  // edge slot of each edge's high (low) wing, edges in search order
-    int groups;                           // how many groups of three edges (in that order) must pair
+    int groups;
+    std::array<std::uint32_t, 9> pair;  // each group's index in the four-edge pairing table
 };
 
 std::uint32_t P3CentreIndex(std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) {
@@ -213,8 +220,129 @@ std::uint32_t P3CentreIndex(std::uint32_t u, std::uint32_t f, std::uint32_t r, i
     return ((static_cast<std::uint32_t>(c.rank70[Gather(u, 0, 5)]) * 70 + c.rank70[Gather(f, 1, 3)]) * 70 +
             c.rank70[Gather(r, 2, 4)]) * 2 + static_cast<std::uint32_t>(bit);
 }
-std::uint32_t PairIndex(const std::uint8_t* h, const std::uint8_t* l) {
-    return ((static_cast<std::uint32_t>(h[0]) * 12 + h[1]) * 12 + h[2]) * 1728 + (static_cast<std::uint32_t>(l[0]) * 12 + l[1]) * 12 + l[2];
+
+// Four edges' pairing: which four edge slots hold their high wings (a set: the edges' names do not
+// matter to how far they are from being paired) and, in the order of those slots, the slot of each
+// one's low wing. 495 sets times 12*11*10*9 low slots.
+constexpr std::uint32_t kLowRanks = 12 * 11 * 10 * 9;
+constexpr std::uint32_t kPair4Size = 495 * kLowRanks;
+struct SetRanks {
+    std::array<std::uint16_t, 4096> rank{};
+    std::array<std::uint16_t, 495> mask{};
+    SetRanks() {
+        std::uint16_t n = 0;
+        for (unsigned m = 0; m < 4096; ++m)
+            if (__builtin_popcount(m) == 4) {
+                rank[m] = n;
+                mask[n++] = static_cast<std::uint16_t>(m);
+            }
+    }
+};
+const SetRanks& Sets() {
+    static const SetRanks s;
+    return s;
+}
+std::uint32_t LowRank(const std::uint8_t* l) {
+    std::uint32_t r = 0;
+    unsigned used = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        const unsigned lo = l[i];
+        r = r * (12 - i) + (lo - static_cast<unsigned>(__builtin_popcount(used & ((1u << lo) - 1))));
+        used |= 1u << lo;
+    }
+    return r;
+}
+void LowDecode(std::uint32_t r, std::uint8_t* l) {
+    std::array<unsigned, 4> digit{};
+    for (int i = 3; i >= 0; --i) {
+        const unsigned radix = static_cast<unsigned>(12 - i);
+        digit[static_cast<std::size_t>(i)] = r % radix;
+        r /= radix;
+    }
+    unsigned used = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        unsigned k = digit[i];
+        for (unsigned lo = 0; lo < 12; ++lo) {
+            if (used >> lo & 1) continue;
+            if (k-- == 0) {
+                l[i] = static_cast<std::uint8_t>(lo);
+                used |= 1u << lo;
+                break;
+            }
+        }
+    }
+}
+std::uint32_t Pair4Index(const std::uint8_t* h, const std::uint8_t* l) {
+    std::array<std::uint8_t, 12> lowAt{};
+    unsigned mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        mask |= 1u << h[i];
+        lowAt[h[i]] = l[i];
+    }
+    std::array<std::uint8_t, 4> ordered{};
+    std::size_t n = 0;
+    for (unsigned m = mask; m != 0; m &= m - 1) ordered[n++] = lowAt[static_cast<std::size_t>(__builtin_ctz(m))];
+    return Sets().rank[mask] * kLowRanks + LowRank(ordered.data());
+}
+
+// How a move changes a four-edge group's index: the set of high slots goes to another set, whose
+// ascending order reorders the low slots by one of the 24 orders of four.
+struct Pair4Moves {
+    std::array<std::array<std::uint16_t, 495>, kMoves> setTo{};
+    std::array<std::array<std::uint8_t, 495>, kMoves> order{};
+    std::array<std::array<std::uint16_t, kLowRanks>, kMoves> lowTo{};
+    std::array<std::array<std::uint16_t, kLowRanks>, 24> reorder{};
+    Pair4Moves() {
+        std::array<std::array<std::uint8_t, 4>, 24> perms{};
+        std::array<std::uint8_t, 4> p{0, 1, 2, 3};
+        for (auto& q : perms) {
+            q = p;
+            std::next_permutation(p.begin(), p.end());
+        }
+        auto permIndex = [&](const std::array<std::uint8_t, 4>& q) {
+            return static_cast<std::uint8_t>(std::find(perms.begin(), perms.end(), q) - perms.begin());
+        };
+        const MaskMoves& mm = MM();
+        for (int m = 0; m < kMoves; ++m) {
+            const auto mi = static_cast<std::size_t>(m);
+            for (std::size_t k = 0; k < 495; ++k) {
+                std::array<std::uint8_t, 4> h{};
+                unsigned mask = Sets().mask[k], to = 0;
+                for (auto& v : h) {
+                    v = mm.highEdge[mi][static_cast<std::size_t>(__builtin_ctz(mask))];
+                    mask &= mask - 1;
+                    to |= 1u << v;
+                }
+                std::array<std::uint8_t, 4> q{0, 1, 2, 3};
+                std::sort(q.begin(), q.end(), [&](std::uint8_t a, std::uint8_t b) { return h[a] < h[b]; });
+                setTo[mi][k] = Sets().rank[to];
+                order[mi][k] = permIndex(q);
+            }
+            for (std::uint32_t r = 0; r < kLowRanks; ++r) {
+                std::uint8_t l[4];
+                LowDecode(r, l);
+                for (auto& v : l) v = mm.lowEdge[mi][v];
+                lowTo[mi][r] = static_cast<std::uint16_t>(LowRank(l));
+            }
+        }
+        for (std::size_t pi = 0; pi < 24; ++pi)
+            for (std::uint32_t r = 0; r < kLowRanks; ++r) {
+                std::uint8_t l[4], l2[4];
+                LowDecode(r, l);
+                for (std::size_t j = 0; j < 4; ++j) l2[j] = l[perms[pi][j]];
+                reorder[pi][r] = static_cast<std::uint16_t>(LowRank(l2));
+            }
+    }
+    std::uint32_t Apply(int m, std::uint32_t idx) const {
+        const auto mi = static_cast<std::size_t>(m);
+        const std::uint32_t set = idx / kLowRanks, low = idx % kLowRanks;
+        return setTo[mi][set] * kLowRanks + reorder[order[mi][set]][lowTo[mi][low]];
+    }
+};
+
+const Pair4Moves& PM() {
+    static const auto* m = new Pair4Moves();  // 1.3 MB: kept off the stack
+    return *m;
 }
 
 }  // namespace
@@ -262,47 +390,68 @@ struct ReductionTables::Impl {
             if (MM().highMask >> s.wing[static_cast<std::size_t>(w)] & 1) x.hi |= 1u << w;
         return x;
     }
-    static P3 ToP3(const ReductionState& s, const std::array<std::uint8_t, 12>& order, int groups) {
+    // Each edge's high and low wing by edge slot, and the phase-3 bit.
+    static int EdgeSlots(const ReductionState& s, std::array<std::uint8_t, 12>& hp, std::array<std::uint8_t, 12>& lp) {
         const PieceMaps& p = Pieces();
-        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), 0, {}, {}, groups};
-        std::array<std::uint8_t, 12> hp{}, lp{};
         for (int w = 0; w < 24; ++w) {
             const int id = s.wing[static_cast<std::size_t>(w)];
             const int e = p.wingEdge[static_cast<std::size_t>(id)];
             (p.wingHigh[static_cast<std::size_t>(id)] ? hp : lp)[static_cast<std::size_t>(e)] = p.wingEdge[static_cast<std::size_t>(w)];
         }
-        x.bit = s.cornerParity ^ Parity(hp.data(), 12);
-        for (std::size_t i = 0; i < 12; ++i) {
-            x.hp[i] = hp[order[i]];
-            x.lp[i] = lp[order[i]];
-        }
+        return s.cornerParity ^ Parity(hp.data(), 12);
+    }
+    static std::uint32_t GroupIndex(const std::array<std::uint8_t, 12>& hp, const std::array<std::uint8_t, 12>& lp,
+                                    const std::array<std::uint8_t, 4>& g) {
+        const std::uint8_t h[4]{hp[g[0]], hp[g[1]], hp[g[2]], hp[g[3]]};
+        const std::uint8_t l[4]{lp[g[0]], lp[g[1]], lp[g[2]], lp[g[3]]};
+        return Pair4Index(h, l);
+    }
+    static P3 ToP3(const ReductionState& s, const EdgeGroups& groups) {
+        std::array<std::uint8_t, 12> hp{}, lp{};
+        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, {}};
+        for (std::size_t g = 0; g < static_cast<std::size_t>(groups.count); ++g) x.pair[g] = GroupIndex(hp, lp, groups.edge[g]);
         return x;
     }
-    // Edges in an order for phase 3's two steps: the six easiest to pair (two triples by the pair
-    // table) first, the rest after.
-    static std::array<std::uint8_t, 12> PairOrder(const ReductionTables& t, const ReductionState& s) {
-        std::array<std::uint8_t, 12> id{};
-        for (std::uint8_t i = 0; i < 12; ++i) id[i] = i;
-        const P3 x = ToP3(s, id, 4);
-        std::array<std::uint8_t, 12> order{};
-        std::array<bool, 12> used{};
-        for (int g = 0; g < 4; ++g) {
-            int best = 1000;
-            std::array<std::uint8_t, 3> pick{};
-            for (std::uint8_t a = 0; a < 12; ++a)
-                for (std::uint8_t b = static_cast<std::uint8_t>(a + 1); b < 12; ++b)
-                    for (std::uint8_t c = static_cast<std::uint8_t>(b + 1); c < 12; ++c) {
-                        if (used[a] || used[b] || used[c]) continue;
-                        const std::uint8_t h[3]{x.hp[a], x.hp[b], x.hp[c]}, l[3]{x.lp[a], x.lp[b], x.lp[c]};
-                        const int d = t.pair_[PairIndex(h, l)];
-                        if (d < best) best = d, pick = {a, b, c};
+    // Two splits of the edges into three groups of four. The first takes the four farthest from
+    // paired, then the farthest four of the rest; the second does the same among groups that
+    // share at most two edges with any group of the first.
+    static EdgeGroups ChooseGroups(const ReductionTables& t, const ReductionState& s) {
+        std::array<std::uint8_t, 12> hp{}, lp{};
+        EdgeSlots(s, hp, lp);
+        EdgeGroups out;
+        constexpr int splits = 2;
+        std::vector<unsigned> earlier;
+        for (int split = 0; split < splits; ++split) {
+            unsigned free = 0xFFF;
+            for (int g = 0; g < 3; ++g) {
+                int best = -1;
+                unsigned pick = 0;
+                for (unsigned m = 0; m < 4096; ++m) {
+                    if (__builtin_popcount(m) != 4 || (m & ~free) != 0) continue;
+                    bool apart = true;
+                    if (g < 2)
+                        for (unsigned f : earlier) apart = apart && __builtin_popcount(m & f) <= 2;
+                    if (!apart) continue;
+                    std::array<std::uint8_t, 4> e{};
+                    unsigned bits = m;
+                    for (auto& v : e) {
+                        v = static_cast<std::uint8_t>(__builtin_ctz(bits));
+                        bits &= bits - 1;
                     }
-            for (std::size_t k = 0; k < 3; ++k) {
-                order[static_cast<std::size_t>(3 * g) + k] = pick[k];
-                used[pick[k]] = true;
+                    const int d = t.pair_[GroupIndex(hp, lp, e)];
+                    if (d > best) best = d, pick = m;
+                }
+                if (pick == 0) pick = free;  // no group apart from the earlier splits: the rest
+                earlier.push_back(pick);
+                auto& e = out.edge[static_cast<std::size_t>(out.count++)];
+                for (auto& v : e) {
+                    v = static_cast<std::uint8_t>(__builtin_ctz(pick));
+                    pick &= pick - 1;
+                }
+                for (auto v : e) free &= ~(1u << v);
             }
         }
-        return order;
+        return out;
     }
     static P1 Apply(const P1& x, int m) { return {MM().Centre(m, x.ud)}; }
     static P2 Apply(const P2& x, int m) {
@@ -310,30 +459,31 @@ struct ReductionTables::Impl {
     }
     static P3 Apply(const P3& x, int m) {
         const MaskMoves& mm = MM();
-        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[static_cast<std::size_t>(m)], {}, {}, x.groups};
-        for (std::size_t e = 0; e < 12; ++e) {
-            y.hp[e] = mm.highEdge[static_cast<std::size_t>(m)][x.hp[e]];
-            y.lp[e] = mm.lowEdge[static_cast<std::size_t>(m)][x.lp[e]];
-        }
+        const Pair4Moves& pm = PM();
+        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[static_cast<std::size_t>(m)], x.groups, {}};
+        for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) y.pair[g] = pm.Apply(m, x.pair[g]);
         return y;
     }
     static int Bound(const ReductionTables& t, const P1& x) { return t.p1_[Comb().Rank(x.ud)]; }
     static int Bound(const ReductionTables& t, const P2& x) {
         // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
         const int a = t.p2c_[P2CentreIndex(x.fb, x.u, x.par)], b = t.p2w_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
-        return std::max({a, b, (a + b) * 5 / 8});
+        return std::max({a, b, (a + b) * 7 / 8});
     }
     static int Bound(const ReductionTables& t, const P3& x) {
-        // Not a strict lower bound: the groups' distances add up partly (weights below), which
-        // finds a pairing far sooner at the cost of a move or two now and then.
-        const int c = t.p3c_[P3CentreIndex(x.u, x.f, x.r, x.bit)];
-        int mx = 0, sum = 0;
-        for (int g = 0; g < 3 * x.groups; g += 3) {
-            const int d = t.pair_[PairIndex(&x.hp[static_cast<std::size_t>(g)], &x.lp[static_cast<std::size_t>(g)])];
-            mx = std::max(mx, d);
-            sum += d;
+        // Not a strict lower bound: the groups of one split add up in part (they share moves),
+        // which finds a pairing of all twelve edges in one search at the cost of a move at times.
+        int b = t.p3c_[P3CentreIndex(x.u, x.f, x.r, x.bit)];
+        for (int split = 0; split < x.groups; split += 3) {
+            int sum = 0;
+            for (int g = split; g < std::min(split + 3, x.groups); ++g) {
+                const int d = t.pair_[x.pair[static_cast<std::size_t>(g)]];
+                b = std::max(b, d);
+                sum += d;
+            }
+            b = std::max(b, sum * 3 / 4);
         }
-        return std::max({c, mx, sum * 3 / 4});
+        return b;
     }
 
     template <typename S, std::size_t N>
@@ -473,36 +623,22 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
         });
     }
     report(0.88);
-    // Phase 3 pairs: three edges' high and low wings, each by its edge slot; paired anywhere.
-    pair_.assign(12u * 12 * 12 * 12 * 12 * 12, 0xFF);
+    // Phase 3 pairs: four edges' high and low wings by edge slot; paired anywhere.
+    pair_.assign(kPair4Size, 0xFF);
     {
         std::vector<std::uint32_t> goals;
-        for (std::uint8_t a = 0; a < 12; ++a)
-            for (std::uint8_t b = 0; b < 12; ++b)
-                for (std::uint8_t c = 0; c < 12; ++c)
-                    if (a != b && a != c && b != c) {
-                        const std::uint8_t h[3]{a, b, c};
-                        goals.push_back(PairIndex(h, h));
-                    }
+        for (std::uint32_t k = 0; k < 495; ++k) {
+            std::uint8_t h[4];
+            unsigned mask = Sets().mask[k];
+            for (auto& v : h) {
+                v = static_cast<std::uint8_t>(__builtin_ctz(mask));
+                mask &= mask - 1;
+            }
+            goals.push_back(Pair4Index(h, h));
+        }
+        const Pair4Moves& pm = PM();
         Fill(pair_, goals, [&](std::uint32_t idx, auto&& visit) {
-            std::uint8_t h[3], l[3];
-            std::uint32_t v = idx;
-            for (int i = 2; i >= 0; --i) {
-                l[i] = static_cast<std::uint8_t>(v % 12);
-                v /= 12;
-            }
-            for (int i = 2; i >= 0; --i) {
-                h[i] = static_cast<std::uint8_t>(v % 12);
-                v /= 12;
-            }
-            for (int m : kPhase3Moves) {
-                std::uint8_t h2[3], l2[3];
-                for (int i = 0; i < 3; ++i) {
-                    h2[i] = mm.highEdge[static_cast<std::size_t>(m)][h[i]];
-                    l2[i] = mm.lowEdge[static_cast<std::size_t>(m)][l[i]];
-                }
-                visit(PairIndex(h2, l2));
-            }
+            for (int m : kPhase3Moves) visit(pm.Apply(m, idx));
         });
     }
 }
@@ -514,14 +650,13 @@ int ReductionTables::Phase2Bound(const ReductionState& s) const {
     return Impl::Bound(*this, x);
 }
 int ReductionTables::Phase3Bound(const ReductionState& s) const {
-    std::array<std::uint8_t, 12> id{};
-    for (std::uint8_t i = 0; i < 12; ++i) id[i] = i;
-    const P3 x = Impl::ToP3(s, id, 4);
-    if ((x.u & ~kUDSlots) != 0 || (x.f & ~kFBSlots) != 0 || (x.r & ~kRLSlots) != 0) return 0;  // phase 2 not done
+    const P3 probe = Impl::ToP3(s, EdgeGroups{});
+    if ((probe.u & ~kUDSlots) != 0 || (probe.f & ~kFBSlots) != 0 || (probe.r & ~kRLSlots) != 0) return 0;  // phase 2 not done
     const PieceMaps& p = Pieces();
     for (int w = 0; w < 24; ++w)
         if (p.wingHigh[static_cast<std::size_t>(w)] != p.wingHigh[s.wing[static_cast<std::size_t>(w)]]) return 0;
-    return Impl::Bound(*this, x);
+    const EdgeGroups groups = Impl::ChooseGroups(*this, s);
+    return Impl::Bound(*this, Impl::ToP3(s, groups));
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
@@ -531,31 +666,30 @@ std::vector<PhaseCandidate> ReductionTables::Phase2(const ReductionState& s, int
     return Impl::Run(*this, s, Impl::ToP2(s), kPhase2Moves, last, count, slack, lim);
 }
 std::vector<PhaseCandidate> ReductionTables::Phase3(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
-    // In steps: centres and three edges, then three more, then the last six (one search for all
-    // twelve runs far too long with bounds from three edges at a time).
-    const auto order = Impl::PairOrder(*this, s);
-    std::vector<PhaseCandidate> out;
-    for (auto& a : Impl::Run(*this, s, Impl::ToP3(s, order, 1), kPhase3Moves, last, count, slack, lim)) {
-        bool ok = true;
-        for (int groups : {2, 4}) {
-            const int lastA = a.moves.empty() ? last : a.moves.back();
-            auto b = Impl::Run(*this, a.after, Impl::ToP3(a.after, order, groups), kPhase3Moves, lastA, 1, 0, lim);
-            if (b.empty()) {
-                ok = false;
-                break;
-            }
-            a.moves.insert(a.moves.end(), b[0].moves.begin(), b[0].moves.end());
-            a.after = b[0].after;
-        }
-        if (ok) out.push_back(std::move(a));
+    const EdgeGroups groups = Impl::ChooseGroups(*this, s);
+    return Impl::Run(*this, s, Impl::ToP3(s, groups), kPhase3Moves, last, count, slack, lim);
+}
+
+std::vector<PhaseCandidate> ReductionTables::Phase3InSteps(const ReductionState& s, int last, SearchLimits& lim) const {
+    // The centres with four edges, then eight, then all twelve (the last four have an exact table).
+    EdgeGroups all = Impl::ChooseGroups(*this, s);
+    PhaseCandidate done{{}, s};
+    for (int count : {1, 2, 3}) {
+        EdgeGroups some = all;
+        some.count = count;
+        const int prev = done.moves.empty() ? last : done.moves.back();
+        auto step = Impl::Run(*this, done.after, Impl::ToP3(done.after, some), kPhase3Moves, prev, 1, 0, lim);
+        if (step.empty()) return {};
+        done.moves.insert(done.moves.end(), step[0].moves.begin(), step[0].moves.end());
+        done.after = step[0].after;
     }
-    return out;
+    return {done};
 }
 
 std::size_t ReductionTables::Bytes() const { return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size(); }
 
 std::array<std::size_t, 5> ReductionTables::PartSizes() {
-    return {735471, 12870u * 70 * 2, 2704156u * 2, 70u * 70 * 70 * 2, 12u * 12 * 12 * 12 * 12 * 12};
+    return {735471, 12870u * 70 * 2, 2704156u * 2, 70u * 70 * 70 * 2, kPair4Size};
 }
 
 std::uint64_t ReductionLayoutFingerprint() {

@@ -54,6 +54,8 @@ public:
     std::vector<PhaseCandidate> Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const;
     std::vector<PhaseCandidate> Phase2(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const;
     std::vector<PhaseCandidate> Phase3(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const;
+    // Phase 3 in three shorter searches (four edges, eight, twelve): longer, but quick.
+    std::vector<PhaseCandidate> Phase3InSteps(const ReductionState& s, int last, SearchLimits& lim) const;
     int Phase2Bound(const ReductionState& s) const;
     int Phase3Bound(const ReductionState& s) const;
     std::size_t Bytes() const;

@@ -126,7 +126,7 @@ int gSource = 0;
 double gSeconds = 0;
 
 constexpr char kMagic[8] = {'V', 'X', '4', 'S', 'H', 'R', 'T', '\n'};
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 
 std::uint64_t Checksum(const std::vector<std::uint8_t>& data, std::uint64_t h) {
     const std::size_t n = data.size();
@@ -240,55 +240,70 @@ std::string Token333(int m) {
     return t;
 }
 
-// Runs the phases for one orientation, improving `best` (shorter only).
+// Runs the phases for one orientation, improving `best` (shorter only). Phase-2 ends are pooled
+// over the phase-1 candidates and tried in the order of their promise (moves so far and the phase-3
+// bound), each phase-3 search within a slice of the time so that one hard case does not eat it all.
 void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std::vector<std::string>& rotation,
-                       Found& best, SearchLimits& lim, int kKeep1, int kKeep2, int kKeep3) {
+                       Found& best, SearchLimits& lim, int keep1, int want2, int tries3, std::chrono::milliseconds slice3) {
     const ReductionState s0 = ReadReduction(oriented);
-    auto ranked = [&](std::vector<PhaseCandidate> c, auto&& bound, int keep) {
-        std::stable_sort(c.begin(), c.end(), [&](const PhaseCandidate& a, const PhaseCandidate& b) {
-            return a.moves.size() + static_cast<std::size_t>(bound(a.after)) < b.moves.size() + static_cast<std::size_t>(bound(b.after));
-        });
-        if (c.size() > static_cast<std::size_t>(keep)) c.resize(static_cast<std::size_t>(keep));
-        return c;
+    auto c1 = t.Phase1(s0, -1, 40, 1, lim);
+    std::stable_sort(c1.begin(), c1.end(), [&](const PhaseCandidate& a, const PhaseCandidate& b) {
+        return a.moves.size() + static_cast<std::size_t>(t.Phase2Bound(a.after)) <
+               b.moves.size() + static_cast<std::size_t>(t.Phase2Bound(b.after));
+    });
+    if (c1.size() > static_cast<std::size_t>(keep1)) c1.resize(static_cast<std::size_t>(keep1));
+    struct Two {
+        const PhaseCandidate* a;
+        PhaseCandidate b;
+        int score;
     };
-    const auto c1 = ranked(t.Phase1(s0, -1, 40, 1, lim), [&](const ReductionState& s) { return t.Phase2Bound(s); }, kKeep1);
+    std::vector<Two> pool;
     for (const auto& a : c1) {
         if (lim.expired) return;
-        const int l1 = static_cast<int>(a.moves.size());
-        const auto c2 = ranked(t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), kKeep2 == 1 ? 1 : 4 * kKeep2, 0, lim),
-                               [&](const ReductionState& s) { return t.Phase3Bound(s); }, kKeep2);
-        for (const auto& b : c2) {
+        for (auto& b : t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), want2, 1, lim)) {
+            const int score = static_cast<int>(a.moves.size() + b.moves.size()) + t.Phase3Bound(b.after);
+            pool.push_back({&a, std::move(b), score});
+        }
+    }
+    std::stable_sort(pool.begin(), pool.end(), [](const Two& x, const Two& y) { return x.score < y.score; });
+    int tried = 0;
+    for (const auto& two : pool) {
+        if (lim.expired || tried >= tries3) return;
+        const auto& a = *two.a;
+        const auto& b = two.b;
+        const int l2 = static_cast<int>(a.moves.size() + b.moves.size());
+        if (two.score >= best.length) continue;
+        ++tried;
+        const int last2 = !b.moves.empty() ? b.moves.back() : a.moves.empty() ? -1 : a.moves.back();
+        SearchLimits part{std::min(lim.deadline, Clock::now() + slice3)};
+        auto c3 = t.Phase3(b.after, last2, 2, 0, part);
+        if (c3.empty() && Clock::now() < lim.deadline) c3 = t.Phase3InSteps(b.after, last2, lim);
+        if (Clock::now() > lim.deadline) lim.expired = true;
+        for (const auto& c : c3) {
             if (lim.expired) return;
-            const int l2 = l1 + static_cast<int>(b.moves.size());
-            if (l2 + t.Phase3Bound(b.after) >= best.length) continue;
-            const int last2 = !b.moves.empty() ? b.moves.back() : a.moves.empty() ? -1 : a.moves.back();
-            const auto c3 = t.Phase3(b.after, last2, kKeep3, 0, lim);
-            for (const auto& c : c3) {
-                if (lim.expired) return;
-                const int l3 = l2 + static_cast<int>(c.moves.size());
-                if (l3 >= best.length) continue;
-                Cube reduced = oriented;
-                for (const auto* ph : {&a.moves, &b.moves, &c.moves})
-                    for (int m : *ph) ApplySearchMove(reduced, m);
-                const auto c333 = ReadCube333(reduced);
-                if (!c333) continue;  // cannot happen when the phases are right; the check below guards it
-                int last = !c.moves.empty() ? c.moves.back() : last2;
-                if (last >= 18) last = -1;
-                const int room = std::min(best.length - l3 - 1, 24);
-                if (room < 0) continue;
-                auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
-                if (!finish) continue;
-                // The two-phase search returns its first solution; ask again for shorter ones
-                // while a short slice of the time allows.
-                const auto slice = std::min(lim.deadline, Clock::now() + std::chrono::milliseconds(15));
-                while (!finish->empty() && Clock::now() < slice) {
-                    auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last);
-                    if (!shorter) break;
-                    finish = std::move(shorter);
-                }
-                const int total = l3 + static_cast<int>(finish->size());
-                if (total < best.length) best = Found{rotation, {a.moves, b.moves, c.moves}, *finish, total};
+            const int l3 = l2 + static_cast<int>(c.moves.size());
+            if (l3 >= best.length) continue;
+            Cube reduced = oriented;
+            for (const auto* ph : {&a.moves, &b.moves, &c.moves})
+                for (int m : *ph) ApplySearchMove(reduced, m);
+            const auto c333 = ReadCube333(reduced);
+            if (!c333) continue;  // cannot happen when the phases are right; the check below guards it
+            int last = !c.moves.empty() ? c.moves.back() : last2;
+            if (last >= 18) last = -1;
+            const int room = std::min(best.length - l3 - 1, 24);
+            if (room < 0) continue;
+            auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
+            if (!finish) continue;
+            // The two-phase search returns its first solution; ask again for shorter ones
+            // while a short slice of the time allows.
+            const auto slice = std::min(lim.deadline, Clock::now() + std::chrono::milliseconds(10));
+            while (!finish->empty() && Clock::now() < slice) {
+                auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last);
+                if (!shorter) break;
+                finish = std::move(shorter);
             }
+            const int total = l3 + static_cast<int>(finish->size());
+            if (total < best.length) best = Found{rotation, {a.moves, b.moves, c.moves}, *finish, total};
         }
     }
 }
@@ -441,16 +456,22 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         return a.right > b.right;
     });
     Found best;
-    // First one quick search in each of a few orientations (the first usually takes the most),
-    // then wider searches (more candidates per phase) in the same orientations while time is left.
+    // A quick search in the most promising orientation, then wider ones (more candidates in
+    // each phase, more orientations) while time is left.
+    // Per round: phase-1 candidates kept, phase-2 candidates asked for each, phase-3 searches
+    // tried, and the time slice of a one-search phase 3 (the one in steps follows if it runs out).
+    struct Round {
+        int keep1, want2, tries3;
+        std::chrono::milliseconds slice3;
+    };
+    constexpr std::array<Round, 2> kRounds{{{2, 3, 4, std::chrono::milliseconds(60)}, {6, 9, 12, std::chrono::milliseconds(240)}}};
     constexpr std::size_t kOrientations = 4;
     for (int round = 0; round < 2; ++round) {
         for (std::size_t k = 0; k < kOrientations; ++k) {
-            const auto now = Clock::now();
-            if (now >= lim.deadline) break;
+            if (Clock::now() >= lim.deadline) break;
             SearchLimits share{lim.deadline};
-            const int keep = round == 0 ? 1 : 3;
-            SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, share, keep, keep, keep);
+            const Round& r = kRounds[static_cast<std::size_t>(round)];
+            SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, share, r.keep1, r.want2, r.tries3, r.slice3);
         }
     }
     std::vector<ShortPhase> phases;
