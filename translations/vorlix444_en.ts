@@ -952,28 +952,60 @@
         <translation>Computing a short solution…</translation>
     </message>
     <message>
-        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9</source>
-        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9</translation>
+        <source>短手順 %1手</source>
+        <translation>Short solution, %1 turns</translation>
     </message>
     <message>
-        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 持ち替え]</source>
-        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 rotation]</translation>
+        <source>短手順 %1手  [%2/%3 持ち替え %4手]</source>
+        <translation>Short solution, %1 turns  [%2/%3 rotation, %4 turns]</translation>
     </message>
     <message>
-        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 センター（一軸）]</source>
-        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 centres (one axis)]</translation>
+        <source>短手順 %1手  [%2/%3 センター（一軸） %4手]</source>
+        <translation>Short solution, %1 turns  [%2/%3 centres (one axis), %4 turns]</translation>
     </message>
     <message>
-        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 センター（三軸）・エッジの組分け]</source>
-        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 centres (three axes), edge groups]</translation>
+        <source>短手順 %1手  [%2/%3 センター（三軸）・エッジの組分け %4手]</source>
+        <translation>Short solution, %1 turns  [%2/%3 centres (three axes), edge groups, %4 turns]</translation>
     </message>
     <message>
-        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 センター完成・エッジのペア]</source>
-        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 centres done, edge pairs]</translation>
+        <source>短手順 %1手  [%2/%3 センター完成・エッジのペア %4手]</source>
+        <translation>Short solution, %1 turns  [%2/%3 centres done, edge pairs, %4 turns]</translation>
     </message>
     <message>
-        <source>短手順 %1手: 持ち替え %2・センター（一軸） %3・センター（三軸）・エッジの組分け %4・センター完成・エッジのペア %5・%6×%7×%8 %9  [%10/%11 %12×%13×%14]</source>
-        <translation>Short solution, %1 turns: rotation %2 · centres (one axis) %3 · centres (three axes), edge groups %4 · centres done, edge pairs %5 · %6×%7×%8 %9  [%10/%11 %12×%13×%14]</translation>
+        <source>短手順 %1手  [%2/%3 %4×%5×%6 %7手]</source>
+        <translation>Short solution, %1 turns  [%2/%3 %4×%5×%6, %7 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手  [%2/%3 段階解法 %4手]</source>
+        <translation>Short solution, %1 turns  [%2/%3 stage solver, %4 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）  [%2/%3 持ち替え %4手]</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 rotation, %4 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）  [%2/%3 センター（一軸） %4手]</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 centres (one axis), %4 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）  [%2/%3 センター（三軸）・エッジの組分け %4手]</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 centres (three axes), edge groups, %4 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）  [%2/%3 センター完成・エッジのペア %4手]</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 centres done, edge pairs, %4 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）  [%2/%3 %4×%5×%6 %7手]</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 %4×%5×%6, %7 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手（自動解法の手順）  [%2/%3 段階解法 %4手]</source>
+        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 stage solver, %4 turns]</translation>
     </message>
     <message>
         <source>短手順 %1手で揃いました。</source>

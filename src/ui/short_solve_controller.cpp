@@ -47,15 +47,10 @@ int Turns(const search::ShortPhase& p) {
     return n;
 }
 
-// "短手順 48手: センター（一軸） 7・…・3×3×3 18" for the stage line.
+// "短手順 48手" for the stage line (the history window lists the phases one per line).
 QString Summary(const search::ShortSolution& s) {
-    QString text = QString::fromUtf8("短手順 %1手:").arg(s.obtm);
-    bool first = true;
-    for (const auto& p : s.phases) {
-        text += (first ? QString::fromUtf8(" ") : QString::fromUtf8("・")) + Utf8(p.name) + " " + QString::number(Turns(p));
-        first = false;
-    }
-    if (s.fromStageSolver) text += QString::fromUtf8("（時間内に短い解が見つからず、自動解法の手順）");
+    QString text = QString::fromUtf8("短手順 %1手").arg(s.obtm);
+    if (s.fromStageSolver) text += QString::fromUtf8("（自動解法の手順）");
     return text;
 }
 
@@ -250,10 +245,12 @@ void ShortSolveController::Play() {
     for (std::size_t k = 0; k < last_.phases.size() && !aborted; ++k) {
         const auto& phase = last_.phases[k];
         history->List1->setCurrentRow(static_cast<int>(k));
-        w_.SetModeCaption(summary + QString::fromUtf8("  [%1/%2 %3]")
+        // "短手順 48手  [3/5 センター完成・エッジのペア 16手]": which phase plays, and its turns.
+        w_.SetModeCaption(summary + QString::fromUtf8("  [%1/%2 %3 %4手]")
                                         .arg(static_cast<int>(k) + 1)
                                         .arg(static_cast<int>(last_.phases.size()))
-                                        .arg(Utf8(phase.name)));
+                                        .arg(Utf8(phase.name))
+                                        .arg(Turns(phase)));
         for (const auto& token : phase.tokens) {
             if (st.AbortRequested != kFalse || w_.Stopping()) {
                 aborted = true;
