@@ -213,6 +213,9 @@ struct P3 {
     int bit;
     int groups;
     std::array<std::uint32_t, 9> pair;  // each group's index in the four-edge pairing table
+    // For each low wing's edge slot, the edge slot of its high partner (all paired: the identity).
+    std::array<std::uint8_t, 12> partner;
+    bool whole;  // the goal is phase 3's own (every edge), not a step of it
 };
 
 std::uint32_t P3CentreIndex(std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) {
@@ -345,6 +348,48 @@ const Pair4Moves& PM() {
     return *m;
 }
 
+// Every phase-3 state within kNear moves of the goal, with its distance: the last moves of a
+// phase-3 search are looked up instead of searched. A state is its partners (eleven slots say the
+// twelfth) and its centre index; the goal is one state.
+constexpr int kNear = 5;
+std::uint64_t NearKey(const std::array<std::uint8_t, 12>& partner, std::uint32_t centreIndex) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < 11; ++i) k = k << 4 | partner[i];
+    return k << 20 | centreIndex;
+}
+class NearTable {
+public:
+    int Find(std::uint64_t key) const {
+        for (std::uint64_t i = Mix(key) & mask_;; i = (i + 1) & mask_) {
+            if (keys_[i] == key) return dist_[i];
+            if (keys_[i] == kEmpty) return -1;
+        }
+    }
+    bool Insert(std::uint64_t key, int d) {
+        for (std::uint64_t i = Mix(key) & mask_;; i = (i + 1) & mask_) {
+            if (keys_[i] == key) return false;
+            if (keys_[i] == kEmpty) {
+                keys_[i] = key;
+                dist_[i] = static_cast<std::uint8_t>(d);
+                return true;
+            }
+        }
+    }
+    explicit NearTable(std::size_t slots) : keys_(slots, kEmpty), dist_(slots, 0), mask_(slots - 1) {}
+    std::size_t Bytes() const { return keys_.size() * 9; }
+
+private:
+    static constexpr std::uint64_t kEmpty = ~0ull;  // partners are below 12: no key has every bit set
+    static std::uint64_t Mix(std::uint64_t k) {
+        k ^= k >> 31;
+        k *= 0x9E3779B97F4A7C15ull;
+        return k ^ k >> 29;
+    }
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint8_t> dist_;
+    std::uint64_t mask_;
+};
+
 }  // namespace
 
 ReductionState Move(const ReductionState& s, int m) {
@@ -408,8 +453,9 @@ struct ReductionTables::Impl {
     }
     static P3 ToP3(const ReductionState& s, const EdgeGroups& groups) {
         std::array<std::uint8_t, 12> hp{}, lp{};
-        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, {}};
+        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, {}, {}, groups.count >= 3};
         for (std::size_t g = 0; g < static_cast<std::size_t>(groups.count); ++g) x.pair[g] = GroupIndex(hp, lp, groups.edge[g]);
+        for (std::size_t e = 0; e < 12; ++e) x.partner[lp[e]] = hp[e];
         return x;
     }
     // Two splits of the edges into three groups of four. The first takes the four farthest from
@@ -460,8 +506,10 @@ struct ReductionTables::Impl {
     static P3 Apply(const P3& x, int m) {
         const MaskMoves& mm = MM();
         const Pair4Moves& pm = PM();
-        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[static_cast<std::size_t>(m)], x.groups, {}};
+        const auto mi = static_cast<std::size_t>(m);
+        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[mi], x.groups, {}, {}, x.whole};
         for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) y.pair[g] = pm.Apply(m, x.pair[g]);
+        for (std::size_t e = 0; e < 12; ++e) y.partner[mm.lowEdge[mi][e]] = mm.highEdge[mi][x.partner[e]];
         return y;
     }
     static int Bound(const ReductionTables& t, const P1& x) { return t.p1_[Comb().Rank(x.ud)]; }
@@ -486,6 +534,36 @@ struct ReductionTables::Impl {
         return b;
     }
 
+    // The exact distance of a state within kNear moves of the goal, -1 beyond, -2 where no table
+    // of near states applies (phases 1 and 2, and the steps of phase 3).
+    static int Near(const P1&) { return -2; }
+    static int Near(const P2&) { return -2; }
+    static int Near(const P3& x) {
+        if (!x.whole) return -2;
+        return NearStates().Find(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
+    }
+    static const NearTable& NearStates() {
+        static const NearTable table = [] {
+            // Breadth-first from the goal over phase 3's moves, as far as kNear.
+            NearTable t(1u << 21);
+            P3 goal{FaceSlots(0), FaceSlots(1), FaceSlots(2), 0, 0, {}, {}, true};
+            for (std::uint8_t e = 0; e < 12; ++e) goal.partner[e] = e;
+            std::vector<P3> layer{goal};
+            t.Insert(NearKey(goal.partner, P3CentreIndex(goal.u, goal.f, goal.r, 0)), 0);
+            for (int d = 1; d <= kNear; ++d) {
+                std::vector<P3> next;
+                for (const P3& x : layer)
+                    for (int m : kPhase3Moves) {
+                        const P3 y = Apply(x, m);
+                        if (t.Insert(NearKey(y.partner, P3CentreIndex(y.u, y.f, y.r, y.bit)), d)) next.push_back(y);
+                    }
+                layer = std::move(next);
+            }
+            return t;
+        }();
+        return table;
+    }
+
     template <typename S, std::size_t N>
     struct Ida {
         const ReductionTables& t;
@@ -498,6 +576,35 @@ struct ReductionTables::Impl {
         bool Dfs(const S& x, int depthLeft, int prev) {
             if ((++nodes & 1023) == 0 && Clock::now() > lim.deadline) lim.expired = true;
             if (lim.expired) return true;
+            if (depthLeft <= kNear) {
+                const int d = Near(x);
+                if (d != -2) {
+                    // Near the goal the distance is known: finish by walking down it, or stop.
+                    if (d < 0 || d > depthLeft) return false;
+                    const std::size_t keep = path.size();
+                    S y = x;
+                    int before = prev;
+                    for (int left = d; left > 0; --left) {
+                        // A move in the search's order if one goes a step down, else any that does
+                        // (the distance is exact, so one always does).
+                        int step = -1;
+                        for (int pass = 0; pass < 2 && step < 0; ++pass)
+                            for (int m : moves) {
+                                if (pass == 0 && !MayFollow(before, m)) continue;
+                                if (Near(Apply(y, m)) == left - 1) {
+                                    step = m;
+                                    break;
+                                }
+                            }
+                        path.push_back(step);
+                        y = Apply(y, step);
+                        before = step;
+                    }
+                    if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+                    path.resize(keep);
+                    return found.size() >= want;
+                }
+            }
             const int h = Bound(t, x);
             if (h > depthLeft) return false;
             if (depthLeft == 0) {
@@ -686,7 +793,11 @@ std::vector<PhaseCandidate> ReductionTables::Phase3InSteps(const ReductionState&
     return {done};
 }
 
-std::size_t ReductionTables::Bytes() const { return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size(); }
+void ReductionTables::PrepareNearStates() { Impl::NearStates(); }
+
+std::size_t ReductionTables::Bytes() const {
+    return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size() + Impl::NearStates().Bytes();
+}
 
 std::array<std::size_t, 5> ReductionTables::PartSizes() {
     return {735471, 12870u * 70 * 2, 2704156u * 2, 70u * 70 * 70 * 2, kPair4Size};

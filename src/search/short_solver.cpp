@@ -217,6 +217,7 @@ const ReductionTables& Tables(const std::function<void(double)>& progress = {}) 
             gSource = 1;
             if (!file.empty()) WriteCache(file, *gTables);
         }
+        ReductionTables::PrepareNearStates();
         TwoPhaseSolver::Shared();
         gSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         gReady = true;
@@ -473,6 +474,12 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
             const Round& r = kRounds[static_cast<std::size_t>(round)];
             SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, share, r.keep1, r.want2, r.tries3, r.slice3);
         }
+    }
+    // Nothing whole within the limit: one quick pass past it (a candidate a phase, phase 3 in
+    // steps), bounded, before the stage solver's far longer solution stands in.
+    if (best.length >= 1000 && options.latePass.count() > 0) {
+        SearchLimits late{Clock::now() + options.latePass};
+        SearchOrientation(t, choices[0].cube, Orientations()[choices[0].index], best, late, 1, 1, 1, std::chrono::milliseconds(0));
     }
     std::vector<ShortPhase> phases;
     if (best.length < 1000) {

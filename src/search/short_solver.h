@@ -33,6 +33,9 @@ struct ShortSolution {
 
 struct ShortOptions {
     std::chrono::milliseconds timeLimit{1000};  // bounds the whole search; the best found is kept
+    // When the limit passes with no whole solution: how long one quick pass may go on before the
+    // stage solver's solution is taken (0: take it at once).
+    std::chrono::milliseconds latePass{3000};
 };
 
 // True once the tables exist in memory.

@@ -152,8 +152,8 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         EXPECT_LE(s.obtm, 80);
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
-    // Many seeded positions with a short time limit: whatever the search or the stage solver gives
-    // back solves the position.
+    // Many seeded positions with a short time limit: whatever the search (its quick pass past the
+    // limit) or the stage solver gives back solves the position.
     const int n = TestCount();
     std::mt19937_64 rng(12);
     ShortOptions quick;
@@ -172,6 +172,8 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
             }
             c = After(f);
         }
+        // Every twentieth gets the quick pass past the limit; the others take the stage solver at once.
+        quick.latePass = std::chrono::milliseconds(i % 20 == 0 ? 3000 : 0);
         const ShortSolution s = SolveShort(c, quick);
         ASSERT_TRUE(s.solved) << i;
         ASSERT_TRUE(Solves(c, s)) << i;
