@@ -1,6 +1,8 @@
 #include "search/short_phases.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "search/short_pieces.h"
 #include "solver/letter_tables.h"
@@ -352,6 +354,7 @@ const Pair4Moves& PM() {
 // phase-3 search are looked up instead of searched. A state is its partners (eleven slots say the
 // twelfth) and its centre index; the goal is one state.
 constexpr int kNear = 5;
+constexpr int kNear2 = 4;
 std::uint64_t NearKey(const std::array<std::uint8_t, 12>& partner, std::uint32_t centreIndex) {
     std::uint64_t k = 0;
     for (std::size_t i = 0; i < 11; ++i) k = k << 4 | partner[i];
@@ -516,7 +519,7 @@ struct ReductionTables::Impl {
     static int Bound(const ReductionTables& t, const P2& x) {
         // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
         const int a = t.p2c_[P2CentreIndex(x.fb, x.u, x.par)], b = t.p2w_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
-        return std::max({a, b, (a + b) * 7 / 8});
+        return std::max({a, b, (a + b) * 3 / 4});
     }
     static int Bound(const ReductionTables& t, const P3& x) {
         // Not a strict lower bound: the groups of one split add up in part (they share moves),
@@ -537,7 +540,45 @@ struct ReductionTables::Impl {
     // The exact distance of a state within kNear moves of the goal, -1 beyond, -2 where no table
     // of near states applies (phases 1 and 2, and the steps of phase 3).
     static int Near(const P1&) { return -2; }
-    static int Near(const P2&) { return -2; }
+    static int NearDepth(const P1&) { return -1; }
+    static int NearDepth(const P2&) { return kNear2; }
+    static int NearDepth(const P3&) { return kNear; }
+    static std::uint64_t Near2Key(const P2& x) {
+        return static_cast<std::uint64_t>(x.fb >> 4 & 0xFFFF) << 33 | static_cast<std::uint64_t>(Gather(x.u, 0, 5)) << 25 |
+               static_cast<std::uint64_t>(x.hi) << 1 | static_cast<std::uint64_t>(x.par);
+    }
+    static int Near(const P2& x) {
+        const NearTable* t = near2_.load(std::memory_order_acquire);
+        return t ? t->Find(Near2Key(x)) : -2;
+    }
+    // Phase 2's goals are twelve states (the U/D arrangements phase 3 can finish); its near states
+    // go as far as kNear2 moves. Made once from the tables that say which arrangements those are.
+    static inline std::atomic<const NearTable*> near2_{nullptr};
+    static void PrepareNear2(const ReductionTables& tables) {
+        static std::once_flag once;
+        std::call_once(once, [&] {
+            auto* t = new NearTable(1u << 22);
+            const Combinatorics& cb = Comb();
+            std::vector<P2> layer;
+            for (std::uint32_t a = 0; a < 70; ++a) {
+                bool solvable = false;
+                for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= tables.p3c_[i] != 0xFF;
+                if (!solvable) continue;
+                const P2 goal{kFBSlots, Scatter(cb.unrank70[a], 0, 5), MM().highMask, 0};
+                if (t->Insert(Near2Key(goal), 0)) layer.push_back(goal);
+            }
+            for (int d = 1; d <= kNear2; ++d) {
+                std::vector<P2> next;
+                for (const P2& x : layer)
+                    for (int m : kPhase2Moves) {
+                        const P2 y = Apply(x, m);
+                        if (t->Insert(Near2Key(y), d)) next.push_back(y);
+                    }
+                layer = std::move(next);
+            }
+            near2_.store(t, std::memory_order_release);
+        });
+    }
     static int Near(const P3& x) {
         if (!x.whole) return -2;
         return NearStates().Find(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
@@ -576,7 +617,7 @@ struct ReductionTables::Impl {
         bool Dfs(const S& x, int depthLeft, int prev) {
             if ((++nodes & 1023) == 0 && Clock::now() > lim.deadline) lim.expired = true;
             if (lim.expired) return true;
-            if (depthLeft <= kNear) {
+            if (depthLeft <= NearDepth(x)) {
                 const int d = Near(x);
                 if (d != -2) {
                     // Near the goal the distance is known: finish by walking down it, or stop.
@@ -793,10 +834,15 @@ std::vector<PhaseCandidate> ReductionTables::Phase3InSteps(const ReductionState&
     return {done};
 }
 
-void ReductionTables::PrepareNearStates() { Impl::NearStates(); }
+void ReductionTables::PrepareNearStates() const {
+    Impl::NearStates();
+    Impl::PrepareNear2(*this);
+}
 
 std::size_t ReductionTables::Bytes() const {
-    return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size() + Impl::NearStates().Bytes();
+    const NearTable* near2 = Impl::near2_.load();
+    return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size() + Impl::NearStates().Bytes() +
+           (near2 ? near2->Bytes() : 0);
 }
 
 std::array<std::size_t, 5> ReductionTables::PartSizes() {

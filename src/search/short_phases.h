@@ -59,8 +59,8 @@ public:
     int Phase2Bound(const ReductionState& s) const;
     int Phase3Bound(const ReductionState& s) const;
     std::size_t Bytes() const;
-    // Builds the table of states near phase 3's goal (made in memory, not cached; about a second).
-    static void PrepareNearStates();
+    // Builds the tables of states near the goals of phases 2 and 3 (made in memory, not cached).
+    void PrepareNearStates() const;
 
     struct Impl;
 

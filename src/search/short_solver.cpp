@@ -217,7 +217,7 @@ const ReductionTables& Tables(const std::function<void(double)>& progress = {}) 
             gSource = 1;
             if (!file.empty()) WriteCache(file, *gTables);
         }
-        ReductionTables::PrepareNearStates();
+        gTables->PrepareNearStates();
         TwoPhaseSolver::Shared();
         gSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         gReady = true;
@@ -241,11 +241,18 @@ std::string Token333(int m) {
     return t;
 }
 
-// Runs the phases for one orientation, improving `best` (shorter only). Phase-2 ends are pooled
-// over the phase-1 candidates and tried in the order of their promise (moves so far and the phase-3
-// bound), each phase-3 search within a slice of the time so that one hard case does not eat it all.
-void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std::vector<std::string>& rotation,
-                       Found& best, SearchLimits& lim, int keep1, int want2, int tries3, std::chrono::milliseconds slice3) {
+// A phase-2 end reached in one orientation, with its promise: moves so far and the phase-3 bound.
+struct Reduced {
+    std::size_t orientation;
+    std::vector<int> moves1, moves2;
+    ReductionState after;
+    int score;
+};
+
+// Phases 1 and 2 in one orientation: the best `keep1` phase-1 solutions (by length and phase-2
+// bound), and up to `want2` phase-2 solutions of each.
+void GatherPhase2(const ReductionTables& t, const Cube& oriented, std::size_t orientation, int keep1, int want2,
+                  SearchLimits& lim, std::vector<Reduced>& pool) {
     const ReductionState s0 = ReadReduction(oriented);
     auto c1 = t.Phase1(s0, -1, 40, 1, lim);
     std::stable_sort(c1.begin(), c1.end(), [&](const PhaseCandidate& a, const PhaseCandidate& b) {
@@ -253,59 +260,50 @@ void SearchOrientation(const ReductionTables& t, const Cube& oriented, const std
                b.moves.size() + static_cast<std::size_t>(t.Phase2Bound(b.after));
     });
     if (c1.size() > static_cast<std::size_t>(keep1)) c1.resize(static_cast<std::size_t>(keep1));
-    struct Two {
-        const PhaseCandidate* a;
-        PhaseCandidate b;
-        int score;
-    };
-    std::vector<Two> pool;
     for (const auto& a : c1) {
         if (lim.expired) return;
-        for (auto& b : t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), want2, 1, lim)) {
+        for (auto& b : t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), want2, 0, lim)) {
             const int score = static_cast<int>(a.moves.size() + b.moves.size()) + t.Phase3Bound(b.after);
-            pool.push_back({&a, std::move(b), score});
+            pool.push_back({orientation, a.moves, std::move(b.moves), b.after, score});
         }
     }
-    std::stable_sort(pool.begin(), pool.end(), [](const Two& x, const Two& y) { return x.score < y.score; });
-    int tried = 0;
-    for (const auto& two : pool) {
-        if (lim.expired || tried >= tries3) return;
-        const auto& a = *two.a;
-        const auto& b = two.b;
-        const int l2 = static_cast<int>(a.moves.size() + b.moves.size());
-        if (two.score >= best.length) continue;
-        ++tried;
-        const int last2 = !b.moves.empty() ? b.moves.back() : a.moves.empty() ? -1 : a.moves.back();
-        SearchLimits part{std::min(lim.deadline, Clock::now() + slice3)};
-        auto c3 = t.Phase3(b.after, last2, 2, 0, part);
-        if (c3.empty() && Clock::now() < lim.deadline) c3 = t.Phase3InSteps(b.after, last2, lim);
-        if (Clock::now() > lim.deadline) lim.expired = true;
-        for (const auto& c : c3) {
-            if (lim.expired) return;
-            const int l3 = l2 + static_cast<int>(c.moves.size());
-            if (l3 >= best.length) continue;
-            Cube reduced = oriented;
-            for (const auto* ph : {&a.moves, &b.moves, &c.moves})
-                for (int m : *ph) ApplySearchMove(reduced, m);
-            const auto c333 = ReadCube333(reduced);
-            if (!c333) continue;  // cannot happen when the phases are right; the check below guards it
-            int last = !c.moves.empty() ? c.moves.back() : last2;
-            if (last >= 18) last = -1;
-            const int room = std::min(best.length - l3 - 1, 24);
-            if (room < 0) continue;
-            auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
-            if (!finish) continue;
-            // The two-phase search returns its first solution; ask again for shorter ones
-            // while a short slice of the time allows.
-            const auto slice = std::min(lim.deadline, Clock::now() + std::chrono::milliseconds(10));
-            while (!finish->empty() && Clock::now() < slice) {
-                auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last);
-                if (!shorter) break;
-                finish = std::move(shorter);
-            }
-            const int total = l3 + static_cast<int>(finish->size());
-            if (total < best.length) best = Found{rotation, {a.moves, b.moves, c.moves}, *finish, total};
+}
+
+// Phase 3 and the 3x3x3 from one phase-2 end, improving `best` (shorter only). Phase 3 is one
+// search within `slice3`; in steps (`steps`) when that runs out.
+void FinishFrom(const ReductionTables& t, const Reduced& r, const Cube& oriented, const std::vector<std::string>& rotation,
+                Found& best, SearchLimits& lim, std::chrono::milliseconds slice3, bool steps) {
+    const int l2 = static_cast<int>(r.moves1.size() + r.moves2.size());
+    const int last2 = !r.moves2.empty() ? r.moves2.back() : r.moves1.empty() ? -1 : r.moves1.back();
+    SearchLimits part{std::min(lim.deadline, Clock::now() + slice3)};
+    auto c3 = t.Phase3(r.after, last2, 2, 0, part);
+    if (c3.empty() && steps && Clock::now() < lim.deadline) c3 = t.Phase3InSteps(r.after, last2, lim);
+    if (Clock::now() > lim.deadline) lim.expired = true;
+    for (const auto& c : c3) {
+        if (lim.expired) return;
+        const int l3 = l2 + static_cast<int>(c.moves.size());
+        if (l3 >= best.length) continue;
+        Cube reduced = oriented;
+        for (const auto* ph : {&r.moves1, &r.moves2, &c.moves})
+            for (int m : *ph) ApplySearchMove(reduced, m);
+        const auto c333 = ReadCube333(reduced);
+        if (!c333) continue;  // cannot happen when the phases are right; the check below guards it
+        int last = !c.moves.empty() ? c.moves.back() : last2;
+        if (last >= 18) last = -1;
+        const int room = std::min(best.length - l3 - 1, 24);
+        if (room < 0) continue;
+        auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
+        if (!finish) continue;
+        // The two-phase search returns its first solution; ask again for shorter ones
+        // while a short slice of the time allows.
+        const auto slice = std::min(lim.deadline, Clock::now() + std::chrono::milliseconds(10));
+        while (!finish->empty() && Clock::now() < slice) {
+            auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last);
+            if (!shorter) break;
+            finish = std::move(shorter);
         }
+        const int total = l3 + static_cast<int>(finish->size());
+        if (total < best.length) best = Found{rotation, {r.moves1, r.moves2, c.moves}, *finish, total};
     }
 }
 
@@ -457,29 +455,44 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         return a.right > b.right;
     });
     Found best;
-    // A quick search in the most promising orientation, then wider ones (more candidates in
-    // each phase, more orientations) while time is left.
-    // Per round: phase-1 candidates kept, phase-2 candidates asked for each, phase-3 searches
-    // tried, and the time slice of a one-search phase 3 (the one in steps follows if it runs out).
+    // Phases 1 and 2 are cheap: their ends are gathered over the most promising orientations and
+    // finished best first (moves so far plus the phase-3 bound), so the time goes where the short
+    // solutions are. A second, wider gathering follows while time is left.
     struct Round {
-        int keep1, want2, tries3;
+        int keep1, want2;
         std::chrono::milliseconds slice3;
     };
-    constexpr std::array<Round, 2> kRounds{{{2, 3, 4, std::chrono::milliseconds(60)}, {6, 9, 12, std::chrono::milliseconds(240)}}};
+    constexpr std::array<Round, 2> kRounds{{{2, 4, std::chrono::milliseconds(40)}, {6, 12, std::chrono::milliseconds(160)}}};
     constexpr std::size_t kOrientations = 4;
-    for (int round = 0; round < 2; ++round) {
-        for (std::size_t k = 0; k < kOrientations; ++k) {
-            if (Clock::now() >= lim.deadline) break;
+    for (const Round& round : kRounds) {
+        std::vector<Reduced> pool;
+        for (std::size_t k = 0; k < kOrientations && Clock::now() < lim.deadline; ++k) {
             SearchLimits share{lim.deadline};
-            const Round& r = kRounds[static_cast<std::size_t>(round)];
-            SearchOrientation(t, choices[k].cube, Orientations()[choices[k].index], best, share, r.keep1, r.want2, r.tries3, r.slice3);
+            GatherPhase2(t, choices[k].cube, k, round.keep1, round.want2, share, pool);
+        }
+        std::stable_sort(pool.begin(), pool.end(), [](const Reduced& x, const Reduced& y) { return x.score < y.score; });
+        for (const Reduced& r : pool) {
+            if (Clock::now() >= lim.deadline) break;
+            if (r.score >= best.length) continue;
+            SearchLimits share{lim.deadline};
+            const Choice& c = choices[r.orientation];
+            FinishFrom(t, r, c.cube, Orientations()[c.index], best, share, round.slice3, false);
+        }
+        // None of the first round's one-search phases finished in time: the best end in steps.
+        if (best.length >= 1000 && !pool.empty() && Clock::now() < lim.deadline) {
+            SearchLimits share{lim.deadline};
+            const Choice& c = choices[pool[0].orientation];
+            FinishFrom(t, pool[0], c.cube, Orientations()[c.index], best, share, std::chrono::milliseconds(0), true);
         }
     }
     // Nothing whole within the limit: one quick pass past it (a candidate a phase, phase 3 in
     // steps), bounded, before the stage solver's far longer solution stands in.
     if (best.length >= 1000 && options.latePass.count() > 0) {
         SearchLimits late{Clock::now() + options.latePass};
-        SearchOrientation(t, choices[0].cube, Orientations()[choices[0].index], best, late, 1, 1, 1, std::chrono::milliseconds(0));
+        std::vector<Reduced> pool;
+        GatherPhase2(t, choices[0].cube, 0, 1, 1, late, pool);
+        if (!pool.empty())
+            FinishFrom(t, pool[0], choices[0].cube, Orientations()[choices[0].index], best, late, std::chrono::milliseconds(0), true);
     }
     std::vector<ShortPhase> phases;
     if (best.length < 1000) {
