@@ -247,6 +247,7 @@ struct Reduced {
     std::vector<int> moves1, moves2;
     ReductionState after;
     int score;
+    bool finished = false;
 };
 
 // Phases 1 and 2 in one orientation: the best `keep1` phase-1 solutions (by length and phase-2
@@ -469,11 +470,19 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         for (std::size_t k = 0; k < kOrientations && Clock::now() < lim.deadline; ++k) {
             SearchLimits share{lim.deadline};
             GatherPhase2(t, choices[k].cube, k, round.keep1, round.want2, share, pool);
+            if (k == 0 && best.length >= 1000 && !pool.empty()) {
+                // A first whole solution soon, from the best end of the first orientation.
+                auto first = std::min_element(pool.begin(), pool.end(), [](const Reduced& x, const Reduced& y) { return x.score < y.score; });
+                SearchLimits quick{lim.deadline};
+                const Choice& c = choices[first->orientation];
+                FinishFrom(t, *first, c.cube, Orientations()[c.index], best, quick, round.slice3, false);
+                first->finished = true;
+            }
         }
         std::stable_sort(pool.begin(), pool.end(), [](const Reduced& x, const Reduced& y) { return x.score < y.score; });
         for (const Reduced& r : pool) {
             if (Clock::now() >= lim.deadline) break;
-            if (r.score >= best.length) continue;
+            if (r.finished || r.score >= best.length) continue;
             SearchLimits share{lim.deadline};
             const Choice& c = choices[r.orientation];
             FinishFrom(t, r, c.cube, Orientations()[c.index], best, share, round.slice3, false);
