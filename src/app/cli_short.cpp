@@ -104,6 +104,8 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     std::printf("solved: %d/%d\n", solved, count);
     std::printf("moves: min %d median %d mean %.1f max %d\n", moves.front(), moves[(moves.size() - 1) / 2],
                 sum / static_cast<double>(count), moves.back());
+    const auto over60 = std::count_if(moves.begin(), moves.end(), [](int m) { return m > 60; });
+    std::printf("moves over 60: %lld (%.1f %%)\n", static_cast<long long>(over60), 100.0 * static_cast<double>(over60) / count);
     std::printf("solves per second: %.1f\n", seconds > 0 ? count / seconds : 0.0);
     std::printf("time per position: median %.1f ms max %.1f ms\n", times[(times.size() - 1) / 2], times.back());
     std::printf("tables: %.2f s (%s, %zu bytes)\n", tableSeconds,
