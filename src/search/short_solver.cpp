@@ -487,13 +487,11 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
             const Choice& c = choices[r.orientation];
             FinishFrom(t, r, c.cube, Orientations()[c.index], best, share, round.slice3, false);
         }
-        // None of the first round's one-search phases finished in its slice: the best end gets
-        // half the time left for one, then phase 3 in steps if that is not enough.
+        // None of the first round's one-search phases finished in time: the best end in steps.
         if (best.length >= 1000 && !pool.empty() && Clock::now() < lim.deadline) {
             SearchLimits share{lim.deadline};
             const Choice& c = choices[pool[0].orientation];
-            const auto half = std::chrono::duration_cast<std::chrono::milliseconds>(lim.deadline - Clock::now()) / 2;
-            FinishFrom(t, pool[0], c.cube, Orientations()[c.index], best, share, half, true);
+            FinishFrom(t, pool[0], c.cube, Orientations()[c.index], best, share, std::chrono::milliseconds(0), true);
         }
     }
     // Nothing whole within the limit: one quick pass past it (a candidate a phase, phase 3 in
