@@ -91,14 +91,6 @@ private:
     char token_[2]{};
 };
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // The facelet string of the cube, as a line of its own after the record.
 void PrintFacelets(const MainState& st) { std::printf("facelets: %s\n", FaceletsOf(st.CubeState).c_str()); }
 
@@ -188,9 +180,7 @@ int Solve(const Args& given) {
         if (!read) return kStatusRefused;
         formula = *read;
     }
-    MainState st;
-    st.AnimationEnabled = kFalse;
-    st.AnimationSpeed = 0;
+    MainState st = HeadlessState();
     PrintingHooks hooks(st, notation);
     HeadlessSolverHost host;
     if (!PlaceStartPosition(st, start)) return 1;
@@ -255,9 +245,7 @@ int Bench(const Args& given) {
             return scr.CubeState;
         }, limit);
     }
-    MainState st;
-    st.AnimationEnabled = kFalse;
-    st.AnimationSpeed = 0;
+    MainState st = HeadlessState();
     HeadlessHooks hooks(st);
     HeadlessSolverHost host;
     std::vector<int> moves;

@@ -1,9 +1,11 @@
 // The subcommands of vorlix444-cli. Each returns the exit status; 2 means a usage error.
 #pragma once
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,15 @@
 namespace vx::cli {
 
 using Args = std::vector<std::string_view>;
+
+// The whole of `text` as a number of type T, or nothing (blanks and trailing text refused).
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 struct Command {
     std::string_view name;

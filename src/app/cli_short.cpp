@@ -20,21 +20,9 @@ namespace vx::cli {
 
 namespace {
 
-template <typename T>
-std::optional<T> Number(std::string_view text) {
-    T value{};
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Plays the solution on the position through the executor, as the window plays it.
 bool PlaysToSolved(const Cube& position, const search::ShortSolution& s) {
-    MainState st;
-    st.CubeState = position;
-    st.Snapshot = position;
-    st.AnimationEnabled = kFalse;
-    st.AnimationSpeed = 0;
+    MainState st = HeadlessState(position);
     HeadlessHooks hooks(st);
     for (const auto& p : s.phases)
         if (!p.tokens.empty()) Shikiset(st, hooks, p.Formula());
@@ -121,7 +109,7 @@ int Scramble(const Args& args) {
         if (args[i] == "--random-state") {
             randomState = true;
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            const auto s = Number<std::uint64_t>(args[++i]);
+            const auto s = ParseNumber<std::uint64_t>(args[++i]);
             if (!s) return 2;
             seed = *s;
         } else {

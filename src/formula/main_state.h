@@ -51,6 +51,17 @@ struct MainState {
     std::array<std::string, 96> ColourTexts{};
 };
 
+// A state for formulas run without a window (the command line, a solver's replay): no pictures
+// and no waits, starting from `position`.
+inline MainState HeadlessState(const Cube& position = SolvedCube()) {
+    MainState st;
+    st.CubeState = position;
+    st.Snapshot = position;
+    st.AnimationEnabled = kFalse;
+    st.AnimationSpeed = 0;
+    return st;
+}
+
 // Resets the model part of the state: solved colours, snapshot and letter tables.
 // (Record, count and flags are untouched, as the reset button expects.)
 inline void ResetModel(MainState& st) {

@@ -91,6 +91,14 @@ constexpr bool MayFollow(int prev, int m) {
     return true;
 }
 
+// The parity of a permutation of 0..n-1 (1: odd).
+int Parity(const std::uint8_t* p, int n) {
+    int par = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) par ^= p[i] > p[j];
+    return par;
+}
+
 struct MaskMoves {
     // Where a move sends a mask of centre slots, and one of wing slots.
     std::array<std::array<std::array<std::uint32_t, 256>, 3>, kMoves> centre{}, wing{};
@@ -132,15 +140,9 @@ struct MaskMoves {
                     p.wingEdge[p.wingTo[static_cast<std::size_t>(m)][lowSlot[static_cast<std::size_t>(e)]]];
             }
         for (int m = 0; m < kMoves; ++m) {
-            wingFlip[static_cast<std::size_t>(m)] = PermParity(p.wingTo[static_cast<std::size_t>(m)].data(), 24);
-            bitFlip[static_cast<std::size_t>(m)] = (IsQuarter(m) ? 1 : 0) ^ PermParity(highEdge[static_cast<std::size_t>(m)].data(), 12);
+            wingFlip[static_cast<std::size_t>(m)] = Parity(p.wingTo[static_cast<std::size_t>(m)].data(), 24);
+            bitFlip[static_cast<std::size_t>(m)] = (IsQuarter(m) ? 1 : 0) ^ Parity(highEdge[static_cast<std::size_t>(m)].data(), 12);
         }
-    }
-    static int PermParity(const std::uint8_t* q, int n) {
-        int par = 0;
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j) par ^= q[i] > q[j];
-        return par;
     }
     std::uint32_t Centre(int m, std::uint32_t x) const {
         const auto& t = centre[static_cast<std::size_t>(m)];
@@ -155,13 +157,6 @@ struct MaskMoves {
 const MaskMoves& MM() {
     static const MaskMoves m;
     return m;
-}
-
-int Parity(const std::uint8_t* p, int n) {
-    int par = 0;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) par ^= p[i] > p[j];
-    return par;
 }
 
 std::uint32_t ColourMask(const ReductionState& s, int colour) {

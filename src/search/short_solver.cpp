@@ -319,11 +319,7 @@ std::vector<std::string> StageSolverTokens(const Cube& position) {
         }
         std::string text;
     };
-    MainState st;
-    st.CubeState = position;
-    st.Snapshot = position;
-    st.AnimationEnabled = kFalse;
-    st.AnimationSpeed = 0;
+    MainState st = HeadlessState(position);
     Capture hooks(st);
     HeadlessSolverHost host;
     SolveCube(st, hooks, host);
