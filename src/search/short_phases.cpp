@@ -514,7 +514,7 @@ struct ReductionTables::Impl {
     static int Bound(const ReductionTables& t, const P2& x) {
         // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
         const int a = t.p2c_[P2CentreIndex(x.fb, x.u, x.par)], b = t.p2w_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
-        return std::max({a, b, (a + b) * 3 / 4});
+        return std::max({a, b, (a + b) * 85 / 100});
     }
     static int Bound(const ReductionTables& t, const P3& x) {
         // Not a strict lower bound: the groups of one split add up in part (they share moves),
@@ -609,9 +609,11 @@ struct ReductionTables::Impl {
         std::vector<std::vector<int>> found;
         std::vector<int> path;
         std::uint64_t nodes = 0;
+        std::uint64_t maxNodes = ~0ull;
         bool Dfs(const S& x, int depthLeft, int prev) {
             if ((++nodes & 1023) == 0 && Clock::now() > lim.deadline) lim.expired = true;
             if (lim.expired) return true;
+            if (nodes > maxNodes) return true;
             if (depthLeft <= NearDepth(x)) {
                 const int d = Near(x);
                 if (d != -2) {
@@ -660,6 +662,10 @@ struct ReductionTables::Impl {
     };
 
     template <typename S, std::size_t N>
+    static std::vector<PhaseCandidate> RunAt(const ReductionTables& t, const ReductionState& s, const S& x,
+                                             const std::array<int, N>& moves, int last, int depth, int count,
+                                             std::uint64_t maxNodes, SearchLimits& lim);
+    template <typename S, std::size_t N>
     static std::vector<PhaseCandidate> Run(const ReductionTables& t, const ReductionState& s, const S& x,
                                            const std::array<int, N>& moves, int last, int count, int slack,
                                            SearchLimits& lim) {
@@ -681,6 +687,23 @@ struct ReductionTables::Impl {
         return out;
     }
 };
+
+template <typename S, std::size_t N>
+std::vector<PhaseCandidate> ReductionTables::Impl::RunAt(const ReductionTables& t, const ReductionState& s, const S& x,
+                                                         const std::array<int, N>& moves, int last, int depth, int count,
+                                                         std::uint64_t maxNodes, SearchLimits& lim) {
+    Ida<S, N> ida{t, moves, lim, static_cast<std::size_t>(count), {}, {}, 0};
+    ida.maxNodes = maxNodes;
+    ida.Dfs(x, depth, last);
+    std::vector<PhaseCandidate> out;
+    if (lim.expired) return out;
+    for (auto& f : ida.found) {
+        PhaseCandidate c{f, s};
+        for (int m : f) c.after = Move(c.after, m);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
 
 ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
     auto report = [&](double f) {
@@ -805,28 +828,14 @@ int ReductionTables::Phase3Bound(const ReductionState& s) const {
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
     return Impl::Run(*this, s, Impl::ToP1(s), kAllMoves, last, count, slack, lim);
 }
-std::vector<PhaseCandidate> ReductionTables::Phase2(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
-    return Impl::Run(*this, s, Impl::ToP2(s), kPhase2Moves, last, count, slack, lim);
+std::vector<PhaseCandidate> ReductionTables::Phase2At(const ReductionState& s, int last, int depth, int count,
+                                                      std::uint64_t maxNodes, SearchLimits& lim) const {
+    return Impl::RunAt(*this, s, Impl::ToP2(s), kPhase2Moves, last, depth, count, maxNodes, lim);
 }
-std::vector<PhaseCandidate> ReductionTables::Phase3(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
+std::vector<PhaseCandidate> ReductionTables::Phase3At(const ReductionState& s, int last, int depth, int count,
+                                                      std::uint64_t maxNodes, SearchLimits& lim) const {
     const EdgeGroups groups = Impl::ChooseGroups(*this, s);
-    return Impl::Run(*this, s, Impl::ToP3(s, groups), kPhase3Moves, last, count, slack, lim);
-}
-
-std::vector<PhaseCandidate> ReductionTables::Phase3InSteps(const ReductionState& s, int last, SearchLimits& lim) const {
-    // The centres with four edges, then eight, then all twelve (the last four have an exact table).
-    EdgeGroups all = Impl::ChooseGroups(*this, s);
-    PhaseCandidate done{{}, s};
-    for (int count : {1, 2, 3}) {
-        EdgeGroups some = all;
-        some.count = count;
-        const int prev = done.moves.empty() ? last : done.moves.back();
-        auto step = Impl::Run(*this, done.after, Impl::ToP3(done.after, some), kPhase3Moves, prev, 1, 0, lim);
-        if (step.empty()) return {};
-        done.moves.insert(done.moves.end(), step[0].moves.begin(), step[0].moves.end());
-        done.after = step[0].after;
-    }
-    return {done};
+    return Impl::RunAt(*this, s, Impl::ToP3(s, groups), kPhase3Moves, last, depth, count, maxNodes, lim);
 }
 
 void ReductionTables::PrepareNearStates() const {

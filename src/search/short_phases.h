@@ -52,10 +52,14 @@ public:
     // Up to `count` phase solutions of length at most the shortest + `slack`, after the move
     // `last` (-1: none). Empty when the deadline passed first.
     std::vector<PhaseCandidate> Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const;
-    std::vector<PhaseCandidate> Phase2(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const;
-    std::vector<PhaseCandidate> Phase3(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const;
-    // Phase 3 in three shorter searches (four edges, eight, twelve): longer, but quick.
-    std::vector<PhaseCandidate> Phase3InSteps(const ReductionState& s, int last, SearchLimits& lim) const;
+    // Phases 2 and 3: solutions of exactly `depth` moves (none shorter: those are found at smaller
+    // depths), at most `count`, visiting at most `maxNodes` positions. Searching each start at
+    // rising depths, many starts side by side, finds the starts that lead to short solutions
+    // without exhausting the hard ones.
+    std::vector<PhaseCandidate> Phase2At(const ReductionState& s, int last, int depth, int count,
+                                         std::uint64_t maxNodes, SearchLimits& lim) const;
+    std::vector<PhaseCandidate> Phase3At(const ReductionState& s, int last, int depth, int count,
+                                         std::uint64_t maxNodes, SearchLimits& lim) const;
     int Phase2Bound(const ReductionState& s) const;
     int Phase3Bound(const ReductionState& s) const;
     std::size_t Bytes() const;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <cstdio>
 
 #include "formula/executor.h"
 #include "model/turns.h"
@@ -241,71 +243,142 @@ std::string Token333(int m) {
     return t;
 }
 
-// A phase-2 end reached in one orientation, with its promise: moves so far and the phase-3 bound.
-struct Reduced {
+// Best-first over many starts. The first phase-1 solutions of each of the 24 orientations are
+// starts for phase 2 (the orientations differ: with Uw, Rw and Fw only, each one offers other
+// wide turns), every phase-2 end a start for phase 3.
+// A start is searched one depth at a time, always the start whose estimated whole length is
+// least, so the time goes to the starts that lead to short solutions and a hard start is never
+// searched to exhaustion. Each phase-3 end is finished at once with the 3x3x3 search.
+struct Start {
     std::size_t orientation;
     std::vector<int> moves1, moves2;
-    ReductionState after;
-    int score;
-    bool finished = false;
+    ReductionState s;
+    int last;
+    int done;   // moves so far
+    int depth;  // the next depth to search
+    int limit;  // the deepest depth worth searching from this start
 };
 
-// Phases 1 and 2 in one orientation: the best `keep1` phase-1 solutions (by length and phase-2
-// bound), and up to `want2` phase-2 solutions of each.
-void GatherPhase2(const ReductionTables& t, const Cube& oriented, std::size_t orientation, int keep1, int want2,
-                  SearchLimits& lim, std::vector<Reduced>& pool) {
-    const ReductionState s0 = ReadReduction(oriented);
-    auto c1 = t.Phase1(s0, -1, 40, 1, lim);
-    std::stable_sort(c1.begin(), c1.end(), [&](const PhaseCandidate& a, const PhaseCandidate& b) {
-        return a.moves.size() + static_cast<std::size_t>(t.Phase2Bound(a.after)) <
-               b.moves.size() + static_cast<std::size_t>(t.Phase2Bound(b.after));
-    });
-    if (c1.size() > static_cast<std::size_t>(keep1)) c1.resize(static_cast<std::size_t>(keep1));
-    for (const auto& a : c1) {
-        if (lim.expired) return;
-        for (auto& b : t.Phase2(a.after, a.moves.empty() ? -1 : a.moves.back(), want2, 0, lim)) {
-            const int score = static_cast<int>(a.moves.size() + b.moves.size()) + t.Phase3Bound(b.after);
-            pool.push_back({orientation, a.moves, std::move(b.moves), b.after, score});
-        }
-    }
-}
+// Typical lengths of what follows a phase, which rank the starts of the two phases against each
+// other: phase 3 and the 3x3x3 after phase 2 (a little more than the 34 they average, so phase 3
+// goes deeper before more phase-2 ends are sought), the 3x3x3 after phase 3. And the least they
+// take, below which a start cannot beat the best found.
+constexpr int kAfter2 = 36, kAfter3 = 19, kLeast2 = 24, kLeast3 = 13, kScrambled = 40;
+// Phase 1: solutions kept per orientation, at most this many moves longer than its shortest.
+constexpr int kKeep1 = 30, kSlack1 = 2;
+// How far beyond its own bound a start is searched, and the positions one search may visit.
+constexpr int kMore2 = 4, kMore3 = 3;
+constexpr std::uint64_t kNodes2 = 200000, kNodes3 = 200000;
+// The 3x3x3 of one phase-3 end: its first solution, then shorter ones while this slice lasts.
+constexpr std::chrono::milliseconds kFinishSlice{10};
 
-// Phase 3 and the 3x3x3 from one phase-2 end, improving `best` (shorter only). Phase 3 is one
-// search within `slice3`; in steps (`steps`) when that runs out.
-void FinishFrom(const ReductionTables& t, const Reduced& r, const Cube& oriented, const std::vector<std::string>& rotation,
-                Found& best, SearchLimits& lim, std::chrono::milliseconds slice3, bool steps) {
-    const int l2 = static_cast<int>(r.moves1.size() + r.moves2.size());
-    const int last2 = !r.moves2.empty() ? r.moves2.back() : r.moves1.empty() ? -1 : r.moves1.back();
-    SearchLimits part{std::min(lim.deadline, Clock::now() + slice3)};
-    auto c3 = t.Phase3(r.after, last2, 2, 0, part);
-    if (c3.empty() && steps && Clock::now() < lim.deadline) c3 = t.Phase3InSteps(r.after, last2, lim);
-    if (Clock::now() > lim.deadline) lim.expired = true;
-    for (const auto& c : c3) {
-        if (lim.expired) return;
-        const int l3 = l2 + static_cast<int>(c.moves.size());
-        if (l3 >= best.length) continue;
-        Cube reduced = oriented;
-        for (const auto* ph : {&r.moves1, &r.moves2, &c.moves})
-            for (int m : *ph) ApplySearchMove(reduced, m);
-        const auto c333 = ReadCube333(reduced);
-        if (!c333) continue;  // cannot happen when the phases are right; the check below guards it
-        int last = !c.moves.empty() ? c.moves.back() : last2;
-        if (last >= 18) last = -1;
-        const int room = std::min(best.length - l3 - 1, 24);
-        if (room < 0) continue;
-        auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, lim.deadline, last);
-        if (!finish) continue;
-        // The two-phase search returns its first solution; ask again for shorter ones
-        // while a short slice of the time allows.
-        const auto slice = std::min(lim.deadline, Clock::now() + std::chrono::milliseconds(10));
-        while (!finish->empty() && Clock::now() < slice) {
-            auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last);
-            if (!shorter) break;
-            finish = std::move(shorter);
-        }
-        const int total = l3 + static_cast<int>(finish->size());
-        if (total < best.length) best = Found{rotation, {r.moves1, r.moves2, c.moves}, *finish, total};
+struct Frontier {
+    std::vector<Start> starts;
+    std::vector<std::pair<int, std::size_t>> heap;  // (estimate, index), least first
+    int after;
+    void Push(Start st) {
+        const int key = st.done + st.depth + after;
+        starts.push_back(std::move(st));
+        heap.emplace_back(key, starts.size() - 1);
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
     }
+    void Push(std::size_t i) {
+        heap.emplace_back(starts[i].done + starts[i].depth + after, i);
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    }
+    int TopKey() const { return heap.empty() ? 1 << 20 : heap.front().first; }
+    std::size_t Pop() {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const std::size_t i = heap.back().second;
+        heap.pop_back();
+        return i;
+    }
+};
+
+template <typename Choice>
+void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choices, Found& best, SearchLimits& lim,
+                     Clock::time_point lateDeadline, int threads) {
+    Frontier q2{{}, {}, kAfter2}, q3{{}, {}, kAfter3};
+    SearchLimits first{std::max(lim.deadline, lateDeadline)};  // phase 1 takes about a millisecond
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        const ReductionState s0 = ReadReduction(choices[k].cube);
+        for (auto& a : t.Phase1(s0, -1, kKeep1, kSlack1, first)) {
+            const int l1 = static_cast<int>(a.moves.size());
+            const int h = t.Phase2Bound(a.after);
+            const int last = a.moves.empty() ? -1 : a.moves.back();
+            q2.Push(Start{k, std::move(a.moves), {}, a.after, last, l1, h, h + kMore2});
+        }
+        if (first.expired) return;
+    }
+    std::mutex mu;  // guards q2, q3 and best
+    auto work = [&] {
+        std::unique_lock lock(mu);
+        // Past the limit only while nothing whole is found, up to the late deadline.
+        auto until = [&] { return best.length < 1000 ? lim.deadline : std::max(lim.deadline, lateDeadline); };
+        while (Clock::now() < until() && (!q2.heap.empty() || !q3.heap.empty())) {
+            const bool third = q3.TopKey() <= q2.TopKey();
+            Frontier& q = third ? q3 : q2;
+            const std::size_t i = q.Pop();
+            // The least of what follows holds for scrambled cubes only: a cube a few turns from
+            // solved is searched without it.
+            const int least = best.length < kScrambled ? 0 : third ? kLeast3 : kLeast2;
+            if (q.starts[i].done + q.starts[i].depth + least >= best.length) continue;
+            const Start from = q.starts[i];
+            SearchLimits part{until()};
+            lock.unlock();
+            auto found = third ? t.Phase3At(from.s, from.last, from.depth, 2, kNodes3, part)
+                               : t.Phase2At(from.s, from.last, from.depth, 4, kNodes2, part);
+            std::vector<Start> next3;
+            for (auto& f : found) {
+                const int len = from.done + static_cast<int>(f.moves.size());
+                const int last = f.moves.empty() ? from.last : f.moves.back();
+                if (!third) {
+                    const int h = t.Phase3Bound(f.after);
+                    next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), f.after, last, len, h, h + kMore3});
+                    continue;
+                }
+                {
+                    // A phase-3 end: the 3x3x3 now, within a short slice.
+                    const Choice& c = choices[from.orientation];
+                    Cube reduced = c.cube;
+                    for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
+                        for (int m : *ph) ApplySearchMove(reduced, m);
+                    const auto c333 = ReadCube333(reduced);
+                    if (!c333) continue;
+                    const int last333 = last >= 18 ? -1 : last;
+                    lock.lock();
+                    const int room = std::min(best.length - len - 1, 24);
+                    const auto slice = std::min(until(), Clock::now() + kFinishSlice);
+                    lock.unlock();
+                    if (room < 0) continue;
+                    auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, slice, last333);
+                    if (!finish) continue;
+                    while (!finish->empty() && Clock::now() < slice) {
+                        auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last333);
+                        if (!shorter) break;
+                        finish = std::move(shorter);
+                    }
+                    const int total = len + static_cast<int>(finish->size());
+                    lock.lock();
+                    if (total < best.length) {
+                        best = Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *finish, total};
+                    }
+                    lock.unlock();
+                }
+            }
+            lock.lock();
+            if (part.expired) break;
+            if (from.depth < from.limit) {
+                ++q.starts[i].depth;
+                q.Push(i);
+            }
+            for (auto& st : next3) q3.Push(std::move(st));
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int k = 1; k < threads; ++k) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
 }
 
 // The stage solver's formulas, run on a copy of the position.
@@ -452,53 +525,9 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         return a.right > b.right;
     });
     Found best;
-    // Phases 1 and 2 are cheap: their ends are gathered over the most promising orientations and
-    // finished best first (moves so far plus the phase-3 bound), so the time goes where the short
-    // solutions are. A second, wider gathering follows while time is left.
-    struct Round {
-        int keep1, want2;
-        std::chrono::milliseconds slice3;
-    };
-    constexpr std::array<Round, 2> kRounds{{{2, 4, std::chrono::milliseconds(40)}, {6, 12, std::chrono::milliseconds(160)}}};
-    constexpr std::size_t kOrientations = 4;
-    for (const Round& round : kRounds) {
-        std::vector<Reduced> pool;
-        for (std::size_t k = 0; k < kOrientations && Clock::now() < lim.deadline; ++k) {
-            SearchLimits share{lim.deadline};
-            GatherPhase2(t, choices[k].cube, k, round.keep1, round.want2, share, pool);
-            if (k == 0 && best.length >= 1000 && !pool.empty()) {
-                // A first whole solution soon, from the best end of the first orientation.
-                auto first = std::min_element(pool.begin(), pool.end(), [](const Reduced& x, const Reduced& y) { return x.score < y.score; });
-                SearchLimits quick{lim.deadline};
-                const Choice& c = choices[first->orientation];
-                FinishFrom(t, *first, c.cube, Orientations()[c.index], best, quick, round.slice3, false);
-                first->finished = true;
-            }
-        }
-        std::stable_sort(pool.begin(), pool.end(), [](const Reduced& x, const Reduced& y) { return x.score < y.score; });
-        for (const Reduced& r : pool) {
-            if (Clock::now() >= lim.deadline) break;
-            if (r.finished || r.score >= best.length) continue;
-            SearchLimits share{lim.deadline};
-            const Choice& c = choices[r.orientation];
-            FinishFrom(t, r, c.cube, Orientations()[c.index], best, share, round.slice3, false);
-        }
-        // None of the first round's one-search phases finished in time: the best end in steps.
-        if (best.length >= 1000 && !pool.empty() && Clock::now() < lim.deadline) {
-            SearchLimits share{lim.deadline};
-            const Choice& c = choices[pool[0].orientation];
-            FinishFrom(t, pool[0], c.cube, Orientations()[c.index], best, share, std::chrono::milliseconds(0), true);
-        }
-    }
-    // Nothing whole within the limit: one quick pass past it (a candidate a phase, phase 3 in
-    // steps), bounded, before the stage solver's far longer solution stands in.
-    if (best.length >= 1000 && options.latePass.count() > 0) {
-        SearchLimits late{Clock::now() + options.latePass};
-        std::vector<Reduced> pool;
-        GatherPhase2(t, choices[0].cube, 0, 1, 1, late, pool);
-        if (!pool.empty())
-            FinishFrom(t, pool[0], choices[0].cube, Orientations()[choices[0].index], best, late, std::chrono::milliseconds(0), true);
-    }
+    const int threads = options.threads > 0 ? options.threads
+                                            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    SearchBestFirst(t, choices, best, lim, lim.deadline + options.latePass, threads);
     std::vector<ShortPhase> phases;
     if (best.length < 1000) {
         static const std::array<const char*, 3> kNames{"センター（一軸）", "センター（三軸）・エッジの組分け", "センター完成・エッジのペア"};

@@ -36,6 +36,8 @@ struct ShortOptions {
     // When the limit passes with no whole solution: how long one quick pass may go on before the
     // stage solver's solution is taken (0: take it at once).
     std::chrono::milliseconds latePass{3000};
+    // Threads the search runs on (0: one per processor core, at most four).
+    int threads = 0;
 };
 
 // True once the tables exist in memory.
