@@ -358,23 +358,32 @@ std::uint64_t NearKey(const std::array<std::uint8_t, 12>& partner, std::uint32_t
 class NearTable {
 public:
     int Find(std::uint64_t key) const {
-        for (std::uint64_t i = Mix(key) & mask_;; i = (i + 1) & mask_) {
+        // Most states looked up are not near: a bit per hash value, in a table an eighth the
+        // size of the keys', says so without reading the keys.
+        const std::uint64_t h = Mix(key);
+        const std::uint64_t bit = (h >> 32) & filterMask_;
+        if ((filter_[bit >> 6] >> (bit & 63) & 1) == 0) return -1;
+        for (std::uint64_t i = h & mask_;; i = (i + 1) & mask_) {
             if (keys_[i] == key) return dist_[i];
             if (keys_[i] == kEmpty) return -1;
         }
     }
     bool Insert(std::uint64_t key, int d) {
-        for (std::uint64_t i = Mix(key) & mask_;; i = (i + 1) & mask_) {
+        const std::uint64_t h = Mix(key);
+        for (std::uint64_t i = h & mask_;; i = (i + 1) & mask_) {
             if (keys_[i] == key) return false;
             if (keys_[i] == kEmpty) {
+                const std::uint64_t bit = (h >> 32) & filterMask_;
+                filter_[bit >> 6] |= 1ull << (bit & 63);
                 keys_[i] = key;
                 dist_[i] = static_cast<std::uint8_t>(d);
                 return true;
             }
         }
     }
-    explicit NearTable(std::size_t slots) : keys_(slots, kEmpty), dist_(slots, 0), mask_(slots - 1) {}
-    std::size_t Bytes() const { return keys_.size() * 9; }
+    explicit NearTable(std::size_t slots)
+        : keys_(slots, kEmpty), dist_(slots, 0), filter_(slots / 8, 0), mask_(slots - 1), filterMask_(slots * 8 - 1) {}
+    std::size_t Bytes() const { return keys_.size() * 10; }
 
 private:
     static constexpr std::uint64_t kEmpty = ~0ull;  // partners are below 12: no key has every bit set
@@ -385,7 +394,8 @@ private:
     }
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint8_t> dist_;
-    std::uint64_t mask_;
+    std::vector<std::uint64_t> filter_;  // eight bits per slot
+    std::uint64_t mask_, filterMask_;
 };
 
 }  // namespace
