@@ -381,6 +381,11 @@ public:
             }
         }
     }
+    // Asks for the filter word of `key` ahead of a Find.
+    void Prefetch(std::uint64_t key) const {
+        const std::uint64_t bit = (Mix(key) >> 32) & filterMask_;
+        __builtin_prefetch(&filter_[bit >> 6]);
+    }
     explicit NearTable(std::size_t slots)
         : keys_(slots, kEmpty), dist_(slots, 0), filter_(slots / 8, 0), mask_(slots - 1), filterMask_(slots * 8 - 1) {}
     std::size_t Bytes() const { return keys_.size() * 10; }
@@ -584,6 +589,21 @@ struct ReductionTables::Impl {
             near2_.store(t, std::memory_order_release);
         });
     }
+    // Asks for the table entries a state's visit will read: its near-state filter word when it is
+    // within reach of the near states, else its bound's entries.
+    static void Prefetch(const ReductionTables&, const P1&, bool) {}
+    static void Prefetch(const ReductionTables&, const P2& x, bool near) {
+        if (!near) return;
+        if (const NearTable* t = near2_.load(std::memory_order_acquire)) t->Prefetch(Near2Key(x));
+    }
+    static void Prefetch(const ReductionTables& t, const P3& x, bool near) {
+        if (near && x.whole) {
+            NearStates().Prefetch(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
+            return;
+        }
+        __builtin_prefetch(&t.p3c_[P3CentreIndex(x.u, x.f, x.r, x.bit)]);
+        for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) __builtin_prefetch(&t.pair_[x.pair[g]]);
+    }
     static int Near(const P3& x) {
         if (!x.whole) return -2;
         return NearStates().Find(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
@@ -660,10 +680,22 @@ struct ReductionTables::Impl {
                 return found.size() >= want;
             }
             if (h == 0 && !path.empty()) return false;  // a shorter solution passes through here
+            // Every next state first, asking for the table entries each will read, then the search
+            // below them: the reads overlap instead of waiting one after the other.
+            std::array<S, N> next;
+            std::array<int, N> nextMove{};
+            const bool near = depthLeft - 1 <= NearDepth(x);
+            std::size_t n = 0;
             for (int m : moves) {
                 if (!MayFollow(prev, m)) continue;
-                path.push_back(m);
-                const bool stop = Dfs(Apply(x, m), depthLeft - 1, m);
+                next[n] = Apply(x, m);
+                nextMove[n] = m;
+                Prefetch(t, next[n], near);
+                ++n;
+            }
+            for (std::size_t k = 0; k < n; ++k) {
+                path.push_back(nextMove[k]);
+                const bool stop = Dfs(next[k], depthLeft - 1, nextMove[k]);
                 path.pop_back();
                 if (stop) return true;
             }
