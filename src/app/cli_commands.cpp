@@ -142,6 +142,14 @@ int Apply(const Args& given) {
     return 0;
 }
 
+// --threads N for the short solver: how many threads its search runs on (default: one per core).
+int TakeThreads(const Args& args, std::size_t& i, search::ShortOptions& options) {
+    const auto n = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
+    if (!n || *n < 1 || *n > 64) return UsageError("--threads needs a number from 1 to 64");
+    options.threads = *n;
+    return 0;
+}
+
 int Solve(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
@@ -149,14 +157,16 @@ int Solve(const Args& given) {
     std::optional<std::string_view> typed;
     StartPosition start;
     bool shortSolve = false;
-    std::chrono::milliseconds limit{1000};
+    search::ShortOptions shortOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--short") {
             shortSolve = true;
+        } else if (args[i] == "--threads") {
+            if (const int status = TakeThreads(args, i, shortOptions)) return status;
         } else if (args[i] == "--time-limit") {
             const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
             if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
-            limit = std::chrono::milliseconds(*ms);
+            shortOptions.timeLimit = std::chrono::milliseconds(*ms);
         } else if (args[i] == "--state" || args[i] == "--facelets") {
             const std::string option(args[i]);
             if (start.stateFile || start.facelets)
@@ -189,7 +199,7 @@ int Solve(const Args& given) {
         std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
         return 1;
     }
-    if (shortSolve) return SolveShortAndPrint(st.CubeState, limit);
+    if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions);
     const SolveOutcome outcome = SolveCube(st, hooks, host);
     const bool solved = outcome == SolveOutcome::Solved;
     std::printf("moves: %d solved: %s\n", st.MoveCount, solved ? "yes" : "no");
@@ -204,16 +214,20 @@ int Bench(const Args& given) {
     int count = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     bool shortSolve = false, randomState = false;
-    std::chrono::milliseconds limit{1000};
+    search::ShortOptions shortOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--short" || args[i] == "--random-state") {
             (args[i] == "--short" ? shortSolve : randomState) = true;
             continue;
         }
+        if (args[i] == "--threads") {
+            if (const int status = TakeThreads(args, i, shortOptions)) return status;
+            continue;
+        }
         if (args[i] == "--time-limit") {
             const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
             if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
-            limit = std::chrono::milliseconds(*ms);
+            shortOptions.timeLimit = std::chrono::milliseconds(*ms);
             continue;
         }
         const std::string option(args[i]);
@@ -243,7 +257,7 @@ int Bench(const Args& given) {
                 for (int t = 0; t < 25; ++t) Shikiset(scr, scrHooks, draw.Next());
             });
             return scr.CubeState;
-        }, limit);
+        }, shortOptions);
     }
     MainState st = HeadlessState();
     HeadlessHooks hooks(st);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/cube.h"
+#include "search/short_solver.h"
 
 namespace vx::cli {
 
@@ -46,9 +47,9 @@ int Bench(const Args& args);
 // The short solver's side (cli_short.cpp). solve --short: each phase's formula, then
 // "moves: N solved: yes|no"; bench --short: bench's four lines and the time per position, the
 // table time and the peak memory; scramble --random-state [--seed S]: a random-state scramble.
-int SolveShortAndPrint(const Cube& position, std::chrono::milliseconds limit);
+int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options);
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
-               std::chrono::milliseconds limit);
+               const search::ShortOptions& options);
 int Scramble(const Args& args);
 
 }  // namespace vx::cli

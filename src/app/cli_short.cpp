@@ -48,9 +48,7 @@ double PeakMegabytes() {
 
 }  // namespace
 
-int SolveShortAndPrint(const Cube& position, std::chrono::milliseconds limit) {
-    search::ShortOptions options;
-    options.timeLimit = limit;
+int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options) {
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
         std::fprintf(stderr, "vorlix444-cli: %s\n", s.refusal.c_str());
@@ -64,13 +62,11 @@ int SolveShortAndPrint(const Cube& position, std::chrono::milliseconds limit) {
 }
 
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
-               std::chrono::milliseconds limit) {
+               const search::ShortOptions& options) {
     const auto tableStart = std::chrono::steady_clock::now();
     search::PrepareShortTables();
     const double tableSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
     std::mt19937_64 rng(seed);
-    search::ShortOptions options;
-    options.timeLimit = limit;
     std::vector<int> moves;
     std::vector<double> times;
     int solved = 0;

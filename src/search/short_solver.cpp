@@ -269,6 +269,8 @@ constexpr int kKeep1 = 30, kSlack1 = 2;
 // How far beyond its own bound a start is searched, and the positions one search may visit.
 constexpr int kMore2 = 4, kMore3 = 3;
 constexpr std::uint64_t kNodes2 = 200000, kNodes3 = 200000;
+// Ends one search may give: each phase-3 end is another 3x3x3 to finish, a chance of a short one.
+constexpr int kEnds2 = 4, kEnds3 = 4;
 // The 3x3x3 of one phase-3 end: its first solution, then shorter ones while this slice lasts.
 constexpr std::chrono::milliseconds kFinishSlice{10};
 
@@ -326,8 +328,8 @@ void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choice
             const Start from = q.starts[i];
             SearchLimits part{until()};
             lock.unlock();
-            auto found = third ? t.Phase3At(from.s, from.last, from.depth, 2, kNodes3, part)
-                               : t.Phase2At(from.s, from.last, from.depth, 4, kNodes2, part);
+            auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, part)
+                               : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, part);
             std::vector<Start> next3;
             for (auto& f : found) {
                 const int len = from.done + static_cast<int>(f.moves.size());

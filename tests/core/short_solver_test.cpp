@@ -152,6 +152,21 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         EXPECT_LE(s.obtm, 80);
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
+    // The search on one thread and on several (they share the starts and the best solution).
+    for (const int threads : {1, 3}) {
+        for (std::uint64_t seed = 3; seed <= 4; ++seed) {
+            const Cube c = RandomStateCube(seed * 104729);
+            ShortOptions o;
+            o.timeLimit = std::chrono::milliseconds(300);
+            o.threads = threads;
+            const ShortSolution s = SolveShort(c, o);
+            EXPECT_TRUE(s.solved && Solves(c, s)) << threads << " " << seed;
+            if (!std::getenv("VX_SHORT_TEST_COUNT")) {
+                EXPECT_FALSE(s.fromStageSolver) << threads << " " << seed;
+            }
+            EXPECT_LE(s.obtm, 80);
+        }
+    }
     // Many seeded positions with a short time limit: whatever the search (its quick pass past the
     // limit) or the stage solver gives back solves the position.
     const int n = TestCount();
@@ -230,6 +245,10 @@ TEST(ShortSolverCli, CacheFileSolveBenchAndScramble) {
     EXPECT_NE(b.out.find("tables: "), std::string::npos);
     EXPECT_NE(b.out.find("peak memory: "), std::string::npos);
     EXPECT_EQ(vx::test::RunCli("bench --random-state").status, 2);  // random states are the short solver's
+    // The number of search threads: any from 1 to 64, nothing else.
+    EXPECT_TRUE(vx::test::RunCli("solve --short --threads 1 Uw2").out.ends_with("moves: 1 solved: yes\n"));
+    for (const char* bad : {"solve --short --threads 0 R+", "bench --short --threads 65", "solve --short --threads"})
+        EXPECT_EQ(vx::test::RunCli(bad).status, 2) << bad;
     ::unsetenv("XDG_CACHE_HOME");
 }
 
