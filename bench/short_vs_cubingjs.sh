@@ -8,12 +8,15 @@
 #   CUBINGJS_DIR=folder for the npm package   (default ${TMPDIR:-/tmp}/vorlix444-cubingjs; installed there
 #                                              on first use, never into the project)
 #   SHORT_TIME_LIMIT=ms                       (our time limit per position, default 1000)
+#   SHORT_THREADS=n                           (our search threads, default one per core, at most four)
 set -euo pipefail
 count=${1:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 cli=${VORLIX_CLI:-$here/../build/vorlix444-cli}
 dir=${CUBINGJS_DIR:-${TMPDIR:-/tmp}/vorlix444-cubingjs}
 limit=${SHORT_TIME_LIMIT:-1000}
+threads=()
+if [ -n "${SHORT_THREADS:-}" ]; then threads=(--threads "$SHORT_THREADS"); fi
 
 if [ ! -d "$dir/node_modules/cubing" ]; then
   mkdir -p "$dir"
@@ -28,7 +31,7 @@ js_first=$(echo "$js" | awk '$1=="first" {print $2}')
 js_ms=$(echo "$js" | awk '$1=="scramble" {print $2}' | median)
 js_moves=$(echo "$js" | awk '$1=="scramble" {print $3}' | median)
 
-ours=$("$cli" bench --short --random-state --count "$count" --seed 1 --time-limit "$limit")
+ours=$("$cli" bench --short --random-state --count "$count" --seed 1 --time-limit "$limit" "${threads[@]}")
 our_ms=$(echo "$ours" | awk '/^time per position:/ {print $5}')
 our_moves=$(echo "$ours" | awk '/^moves:/ {print $5}')
 our_tables=$(echo "$ours" | awk '/^tables:/ {print $2}')
