@@ -260,10 +260,11 @@ struct Start {
 };
 
 // Typical lengths of what follows a phase, which rank the starts of the two phases against each
-// other: phase 3 and the 3x3x3 after phase 2 (a little more than the 34 they average, so phase 3
-// goes deeper before more phase-2 ends are sought), the 3x3x3 after phase 3. And the least they
-// take, below which a start cannot beat the best found.
-constexpr int kAfter2 = 36, kAfter3 = 19, kLeast2 = 24, kLeast3 = 13, kScrambled = 40;
+// other: phase 3 and the 3x3x3 after phase 2, the 3x3x3 after phase 3 (each a little more than
+// they average, 34 and 19; tuned: 21 after phase 3 gives a move less than 19, while 23 starves
+// phase 3 so that whole solutions come late). And the least they take, below which a start cannot
+// beat the best found.
+constexpr int kAfter2 = 36, kAfter3 = 21, kLeast2 = 24, kLeast3 = 13, kScrambled = 40;
 // Phase 1: solutions kept per orientation, at most this many moves longer than its shortest.
 constexpr int kKeep1 = 30, kSlack1 = 2;
 // How far beyond its own bound a start is searched, and the positions one search may visit.
