@@ -39,6 +39,12 @@ public:
         }
         r.tokens.reserve(moves.size());
         for (const BlockMove& m : moves) AppendTokens(m, r.tokens);
+        // The limit holds for the turns as the program runs them: a three-layer turn is two.
+        if (r.tokens.size() > kMaxTypedTurns) {
+            r.tokens.clear();
+            Fail(RefusalKind::TooLong, 0, std::max<std::size_t>(WordEnd(0), std::min<std::size_t>(1, s_.size())));
+            r.refusal = std::move(refusal_);
+        }
         return r;
     }
 

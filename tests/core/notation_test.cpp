@@ -260,6 +260,8 @@ TEST(TypedNotation, RefusalsNameTheTokenItsPositionAndWhy) {
              {W, "[R U]", BracketWithoutSeparator, 1, "[R U]"},
              {W, "(R)100000 (U)", TooLong, 11, "(U)"},
              {W, "((((((R)99)99)99)99)99)", TooLong, 4, "(((R)99)99)99"},
+             // 3Rw runs as two turns (a rotation and L): 50,001 of them are over the limit.
+             {W, "x (3Rw)50001", TooLong, 1, "x"},
              {W, std::string(70, '('), TooDeep, 65, "("},
          }) {
         const Reading r = ReadTyped(c.text, c.notation);
