@@ -10,7 +10,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <cstdio>
 
 #include "formula/executor.h"
 #include "model/turns.h"
@@ -280,10 +279,8 @@ struct Frontier {
     std::vector<std::pair<int, std::size_t>> heap;  // (estimate, index), least first
     int after;
     void Push(Start st) {
-        const int key = st.done + st.depth + after;
         starts.push_back(std::move(st));
-        heap.emplace_back(key, starts.size() - 1);
-        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+        Push(starts.size() - 1);
     }
     void Push(std::size_t i) {
         heap.emplace_back(starts[i].done + starts[i].depth + after, i);
@@ -340,34 +337,32 @@ void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choice
                     next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), f.after, last, len, h, h + kMore3});
                     continue;
                 }
-                {
-                    // A phase-3 end: the 3x3x3 now, within a short slice.
-                    const Choice& c = choices[from.orientation];
-                    Cube reduced = c.cube;
-                    for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
-                        for (int m : *ph) ApplySearchMove(reduced, m);
-                    const auto c333 = ReadCube333(reduced);
-                    if (!c333) continue;
-                    const int last333 = last >= 18 ? -1 : last;
-                    lock.lock();
-                    const int room = std::min(best.length - len - 1, 24);
-                    const auto slice = std::min(until(), Clock::now() + kFinishSlice);
-                    lock.unlock();
-                    if (room < 0) continue;
-                    auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, slice, last333);
-                    if (!finish) continue;
-                    while (!finish->empty() && Clock::now() < slice) {
-                        auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last333);
-                        if (!shorter) break;
-                        finish = std::move(shorter);
-                    }
-                    const int total = len + static_cast<int>(finish->size());
-                    lock.lock();
-                    if (total < best.length) {
-                        best = Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *finish, total};
-                    }
-                    lock.unlock();
+                // A phase-3 end: the 3x3x3 now, within a short slice.
+                const Choice& c = choices[from.orientation];
+                Cube reduced = c.cube;
+                for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
+                    for (int m : *ph) ApplySearchMove(reduced, m);
+                const auto c333 = ReadCube333(reduced);
+                if (!c333) continue;
+                const int last333 = last >= 18 ? -1 : last;
+                lock.lock();
+                const int room = std::min(best.length - len - 1, 24);
+                const auto slice = std::min(until(), Clock::now() + kFinishSlice);
+                lock.unlock();
+                if (room < 0) continue;
+                auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, slice, last333);
+                if (!finish) continue;
+                while (!finish->empty() && Clock::now() < slice) {
+                    auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last333);
+                    if (!shorter) break;
+                    finish = std::move(shorter);
                 }
+                const int total = len + static_cast<int>(finish->size());
+                lock.lock();
+                if (total < best.length) {
+                    best = Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *finish, total};
+                }
+                lock.unlock();
             }
             lock.lock();
             if (part.expired) break;
