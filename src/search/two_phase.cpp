@@ -21,6 +21,16 @@ constexpr std::array<int, 10> kPhase2Moves = {0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
 constexpr int kPhase2Count = static_cast<int>(kPhase2Moves.size());
 
 constexpr int kMaxDepth = 40;
+// Phase 2 is searched at most this deep: a phase-1 solution whose phase 2 would be longer is left
+// for a longer phase 1, which is found far sooner than an exhaustive deep phase 2.
+constexpr int kMaxPhase2 = 12;
+
+// A whole-cube turn of 120 degrees about the URF-DBL diagonal (U to R, R to F, F to U), as a cube.
+// Conjugating a cube by it puts another axis where U/D was, so phase 1 can aim at the group of
+// each of the three axes; a cube may be far nearer one of them (a cube with every edge oriented
+// for turns of R, L, F, B is already half-way into two of the three).
+constexpr Cube333 kTurnUrf = {{0, 4, 5, 1, 3, 7, 6, 2}, {1, 2, 1, 2, 2, 1, 2, 1},
+                              {1, 8, 5, 9, 3, 11, 7, 10, 0, 4, 6, 2}, {1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1}};
 
 int Binomial(int n, int k) {
     if (k < 0 || k > n) return 0;
@@ -132,6 +142,38 @@ const std::array<std::array<std::uint8_t, 12>, kMoveCount333>& MoveEdges() {
         return t;
     }();
     return table;
+}
+
+// The three frames: frame k sees the cube turned k times about the URF-DBL diagonal. A move in a
+// frame is a move of the cube itself, read off by conjugating each move (and checked to be one).
+struct Frames {
+    std::array<Cube333, 3> turn, back;
+    std::array<std::array<int, kMoveCount333>, 3> toFrame{}, fromFrame{};
+    Frames() {
+        turn[0] = back[0] = SolvedCube333();
+        for (std::size_t k = 1; k < 3; ++k) {
+            turn[k] = Multiply(turn[k - 1], kTurnUrf);
+            back[k] = Inverse(turn[k]);
+        }
+        if (Multiply(turn[2], kTurnUrf) != SolvedCube333()) throw std::logic_error("two-phase: the frame turn is not of order 3");
+        for (std::size_t k = 0; k < 3; ++k)
+            for (int m = 0; m < kMoveCount333; ++m) {
+                const Cube333 seen = In(k, ApplyMove(SolvedCube333(), m));
+                int found = -1;
+                for (int n = 0; n < kMoveCount333; ++n)
+                    if (ApplyMove(SolvedCube333(), n) == seen) found = n;
+                // U R F must stay among U R F, so the order of opposite faces survives the frame.
+                if (found < 0 || (found / 3 < 3) != (m / 3 < 3)) throw std::logic_error("two-phase: a frame does not map moves to moves");
+                toFrame[k][static_cast<std::size_t>(m)] = found;
+                fromFrame[k][static_cast<std::size_t>(found)] = m;
+            }
+    }
+    Cube333 In(std::size_t k, const Cube333& c) const { return Multiply(Multiply(turn[k], c), back[k]); }
+};
+
+const Frames& TheFrames() {
+    static const Frames frames;
+    return frames;
 }
 
 }  // namespace
@@ -263,7 +305,7 @@ struct TwoPhaseSolver::Search {
     }
 
     bool Phase2Start(int corner, int slice2, int prev) {
-        const int budget = maxLength - phase1Length;
+        const int budget = std::min(maxLength - phase1Length, kMaxPhase2);
         const int hc = s.cornerSlicePrune_[static_cast<std::size_t>(corner * kSlice2 + slice2)];
         if (hc > budget) return false;
         std::array<std::uint8_t, 12> e = edges;
@@ -315,18 +357,39 @@ std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxL
     if (c == SolvedCube333()) return std::vector<int>{};
     maxLength = std::min(maxLength, kMaxDepth);
     if (after >= kMoveCount333) after = -1;
-    Search search{*this, c.ep, maxLength, deadline, after};
-    const int twist = Twist(c), flip = Flip(c), sliceSorted = SliceSorted(c), corner = CornerPerm(c);
-    const int sl = sliceSorted / kSlice2;
-    const int h = std::max({twistSlicePrune_[static_cast<std::size_t>(twist * kSlices + sl)],
-                            flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)],
-                            twistFlipPrune_[static_cast<std::size_t>(twist * kFlips + flip)]});
-    for (int d1 = h; d1 <= maxLength; ++d1) {
-        search.phase1Length = d1;
-        if (search.Phase1(twist, flip, sliceSorted, corner, 0, d1, after)) {
-            return std::vector<int>(search.path.begin(), search.path.begin() + search.found);
+    // The cube in each of the three frames, searched side by side one phase-1 depth at a time.
+    const Frames& frames = TheFrames();
+    struct Frame {
+        Search search;
+        int twist, flip, sliceSorted, corner, after, bound;
+    };
+    std::vector<Frame> in;
+    in.reserve(3);
+    int least = kMaxDepth + 1;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Cube333 f = frames.In(k, c);
+        const int twist = Twist(f), flip = Flip(f), sliceSorted = SliceSorted(f);
+        const int sl = sliceSorted / kSlice2;
+        const int h = std::max({twistSlicePrune_[static_cast<std::size_t>(twist * kSlices + sl)],
+                                flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)],
+                                twistFlipPrune_[static_cast<std::size_t>(twist * kFlips + flip)]});
+        const int a = after < 0 ? -1 : frames.toFrame[k][static_cast<std::size_t>(after)];
+        in.push_back(Frame{Search{*this, f.ep, maxLength, deadline, a}, twist, flip, sliceSorted, CornerPerm(f), a, h});
+        least = std::min(least, h);
+    }
+    for (int d1 = least; d1 <= maxLength; ++d1) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            Frame& fr = in[k];
+            if (fr.bound > d1) continue;
+            fr.search.phase1Length = d1;
+            if (fr.search.Phase1(fr.twist, fr.flip, fr.sliceSorted, fr.corner, 0, d1, fr.after)) {
+                std::vector<int> out;
+                for (int i = 0; i < fr.search.found; ++i)
+                    out.push_back(frames.fromFrame[k][static_cast<std::size_t>(fr.search.path[static_cast<std::size_t>(i)])]);
+                return out;
+            }
+            if (fr.search.timeUp) return std::nullopt;
         }
-        if (search.timeUp) break;
     }
     return std::nullopt;
 }
