@@ -350,13 +350,8 @@ void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choice
                 const auto slice = std::min(until(), Clock::now() + kFinishSlice);
                 lock.unlock();
                 if (room < 0) continue;
-                auto finish = TwoPhaseSolver::Shared().Solve(*c333, room, slice, last333);
+                const auto finish = TwoPhaseSolver::Shared().SolveShortest(*c333, room, slice, last333);
                 if (!finish) continue;
-                while (!finish->empty() && Clock::now() < slice) {
-                    auto shorter = TwoPhaseSolver::Shared().Solve(*c333, static_cast<int>(finish->size()) - 1, slice, last333);
-                    if (!shorter) break;
-                    finish = std::move(shorter);
-                }
                 const int total = len + static_cast<int>(finish->size());
                 lock.lock();
                 if (total < best.length) {

@@ -262,30 +262,39 @@ std::size_t TwoPhaseSolver::TableBytes() const {
     return n;
 }
 
+// What the searches of the three frames share: the bound on the whole length, which shrinks as
+// shorter solutions are found when the shortest is wanted, and the best solution so far.
+struct TwoPhaseSolver::Result {
+    int maxLength;
+    bool shortest;
+    std::chrono::steady_clock::time_point deadline;
+    bool timeUp = false;
+    std::optional<std::vector<int>> best;
+};
+
 struct TwoPhaseSolver::Search {
     const TwoPhaseSolver& s;
-    std::array<std::uint8_t, 12> edges;  // the edges of the cube being solved
-    int maxLength;
-    std::chrono::steady_clock::time_point deadline;
-    int after;
+    std::array<std::uint8_t, 12> edges;  // the edges of the cube being solved, in this frame
+    int corner0;                         // and its corner permutation
+    const std::array<int, kMoveCount333>& fromFrame;
+    Result& out;
     std::array<int, kMaxDepth + 1> path{};
     int phase1Length = 0;
-    int found = -1;  // total length of the solution in `path`
     std::uint32_t nodes = 0;
-    bool timeUp = false;
 
     bool Tick() {
-        if ((++nodes & 1023u) == 0 && std::chrono::steady_clock::now() >= deadline) timeUp = true;
-        return timeUp;
+        if ((++nodes & 1023u) == 0 && std::chrono::steady_clock::now() >= out.deadline) out.timeUp = true;
+        return out.timeUp;
     }
 
-    bool Phase1(int twist, int flip, int sliceSorted, int corner, int n, int togo, int prev) {
+    // True when the search is to end: a solution found (and any will do), or the time is up.
+    bool Phase1(int twist, int flip, int sliceSorted, int n, int togo, int prev) {
         if (togo == 0) {
             // A phase-1 solution that ends in a phase-2 move was a shorter one, already continued.
             if (n > 0 && (prev / 3 == 0 || prev / 3 == 3 || prev % 3 == 1)) return false;
-            return Phase2Start(corner, sliceSorted, prev);
+            return Phase2Start(sliceSorted, prev) && !out.shortest;
         }
-        if (Tick()) return false;
+        if (Tick()) return true;
         for (int m = 0; m < kMoveCount333; ++m) {
             if (!MayFollow(prev, m)) continue;
             const int t2 = s.twistMove_[static_cast<std::size_t>(twist * kMoveCount333 + m)];
@@ -297,15 +306,19 @@ struct TwoPhaseSolver::Search {
                 s.twistFlipPrune_[static_cast<std::size_t>(t2 * kFlips + f2)] > togo - 1)
                 continue;
             path[static_cast<std::size_t>(n)] = m;
-            const int c2 = s.cornerMove_[static_cast<std::size_t>(corner * kMoveCount333 + m)];
-            if (Phase1(t2, f2, ss2, c2, n + 1, togo - 1, m)) return true;
-            if (timeUp) return false;
+            if (Phase1(t2, f2, ss2, n + 1, togo - 1, m)) return true;
+            if (phase1Length > out.maxLength) return false;  // only longer than the best left here
         }
         return false;
     }
 
-    bool Phase2Start(int corner, int slice2, int prev) {
-        const int budget = std::min(maxLength - phase1Length, kMaxPhase2);
+    // True when a solution was found from this phase-1 solution.
+    bool Phase2Start(int slice2, int prev) {
+        const int budget = std::min(out.maxLength - phase1Length, kMaxPhase2);
+        // The corners and edges are followed along the phase-1 solution only here, at its end.
+        int corner = corner0;
+        for (int i = 0; i < phase1Length; ++i)
+            corner = s.cornerMove_[static_cast<std::size_t>(corner * kMoveCount333 + path[static_cast<std::size_t>(i)])];
         const int hc = s.cornerSlicePrune_[static_cast<std::size_t>(corner * kSlice2 + slice2)];
         if (hc > budget) return false;
         std::array<std::uint8_t, 12> e = edges;
@@ -322,14 +335,17 @@ struct TwoPhaseSolver::Search {
         const int h = std::max<int>(hc, s.edgeSlicePrune_[static_cast<std::size_t>(edge8 * kSlice2 + slice2)]);
         for (int d2 = h; d2 <= budget; ++d2) {
             if (Phase2(corner, edge8, slice2, phase1Length, d2, prev)) return true;
-            if (timeUp) return false;
+            if (out.timeUp) return false;
         }
         return false;
     }
 
     bool Phase2(int corner, int edge8, int slice2, int n, int togo, int prev) {
         if (togo == 0) {
-            found = n;
+            std::vector<int> moves(static_cast<std::size_t>(n));
+            for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = fromFrame[static_cast<std::size_t>(path[i])];
+            out.best = std::move(moves);
+            out.maxLength = n - 1;
             return true;
         }
         if (Tick()) return false;
@@ -344,7 +360,7 @@ struct TwoPhaseSolver::Search {
             if (s.edgeSlicePrune_[static_cast<std::size_t>(e2 * kSlice2 + s2)] > togo - 1) continue;
             path[static_cast<std::size_t>(n)] = m;
             if (Phase2(c2, e2, s2, n + 1, togo - 1, m)) return true;
-            if (timeUp) return false;
+            if (out.timeUp) return false;
         }
         return false;
     }
@@ -353,15 +369,27 @@ struct TwoPhaseSolver::Search {
 std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxLength,
                                                       std::chrono::steady_clock::time_point deadline,
                                                       int after) const {
+    return Run(c, maxLength, deadline, after, false);
+}
+
+std::optional<std::vector<int>> TwoPhaseSolver::SolveShortest(const Cube333& c, int maxLength,
+                                                              std::chrono::steady_clock::time_point deadline,
+                                                              int after) const {
+    return Run(c, maxLength, deadline, after, true);
+}
+
+std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLength,
+                                                    std::chrono::steady_clock::time_point deadline, int after,
+                                                    bool shortest) const {
     if (!IsSolvable333(c) || maxLength < 0) return std::nullopt;
     if (c == SolvedCube333()) return std::vector<int>{};
-    maxLength = std::min(maxLength, kMaxDepth);
     if (after >= kMoveCount333) after = -1;
+    Result out{std::min(maxLength, kMaxDepth), shortest, deadline, false, std::nullopt};
     // The cube in each of the three frames, searched side by side one phase-1 depth at a time.
     const Frames& frames = TheFrames();
     struct Frame {
         Search search;
-        int twist, flip, sliceSorted, corner, after, bound;
+        int twist, flip, sliceSorted, after, bound;
     };
     std::vector<Frame> in;
     in.reserve(3);
@@ -374,24 +402,19 @@ std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxL
                                 flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)],
                                 twistFlipPrune_[static_cast<std::size_t>(twist * kFlips + flip)]});
         const int a = after < 0 ? -1 : frames.toFrame[k][static_cast<std::size_t>(after)];
-        in.push_back(Frame{Search{*this, f.ep, maxLength, deadline, a}, twist, flip, sliceSorted, CornerPerm(f), a, h});
+        in.push_back(Frame{Search{*this, f.ep, CornerPerm(f), frames.fromFrame[k], out}, twist, flip, sliceSorted, a, h});
         least = std::min(least, h);
     }
-    for (int d1 = least; d1 <= maxLength; ++d1) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            Frame& fr = in[k];
-            if (fr.bound > d1) continue;
+    for (int d1 = least; d1 <= out.maxLength; ++d1) {
+        for (Frame& fr : in) {
+            if (fr.bound > d1 || d1 > out.maxLength) continue;
             fr.search.phase1Length = d1;
-            if (fr.search.Phase1(fr.twist, fr.flip, fr.sliceSorted, fr.corner, 0, d1, fr.after)) {
-                std::vector<int> out;
-                for (int i = 0; i < fr.search.found; ++i)
-                    out.push_back(frames.fromFrame[k][static_cast<std::size_t>(fr.search.path[static_cast<std::size_t>(i)])]);
-                return out;
-            }
-            if (fr.search.timeUp) return std::nullopt;
+            const bool end = fr.search.Phase1(fr.twist, fr.flip, fr.sliceSorted, 0, d1, fr.after);
+            if (out.timeUp) return out.best;  // the best so far (none, unless the shortest was asked for)
+            if (end) return out.best;
         }
     }
-    return std::nullopt;
+    return out.best;
 }
 
 }  // namespace vx::search

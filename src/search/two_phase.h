@@ -27,6 +27,12 @@ public:
                                           std::chrono::steady_clock::time_point deadline,
                                           int after = -1) const;
 
+    // The shortest solution of at most maxLength moves found by the deadline: the search goes on
+    // after each solution for a shorter one, without starting over. nullopt when none was found.
+    std::optional<std::vector<int>> SolveShortest(const Cube333& c, int maxLength,
+                                                  std::chrono::steady_clock::time_point deadline,
+                                                  int after = -1) const;
+
     // Sizes of the tables, for benchmarks and notes.
     std::size_t TableBytes() const;
 
@@ -42,8 +48,11 @@ public:
     static int Edge8Perm(const Cube333&);    // 0..40319: the order of the U and D layer edges (phase 2)
 
 private:
+    struct Result;
     struct Search;
     friend struct Search;
+    std::optional<std::vector<int>> Run(const Cube333& c, int maxLength, std::chrono::steady_clock::time_point deadline,
+                                        int after, bool shortest) const;
 
     std::vector<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
     std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;

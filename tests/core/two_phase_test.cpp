@@ -173,3 +173,28 @@ TEST(TwoPhase, PastTheDeadlineNothingIsReturned) {
     // Too short to exist (no cube needs under 0 moves... but 10 for a random state fails) and no time.
     EXPECT_FALSE(TwoPhaseSolver::Shared().Solve(c, 10, std::chrono::steady_clock::now()).has_value());
 }
+
+TEST(TwoPhase, ShortestSearchGoesOnForShorterSolutions) {
+    // Going on after the first solution never gives a longer one, honours the move before, and
+    // finds a 2-move scramble's 2 moves from a generous bound (an R/L-axis move pair included:
+    // the search runs in three frames and must turn their moves back into the cube's own).
+    const auto& solver = TwoPhaseSolver::Shared();
+    std::mt19937_64 rng(99);
+    for (int i = 0; i < 40; ++i) {
+        const Cube333 c = RandomCube333(rng);
+        const int after = static_cast<int>(rng() % kMoveCount333);
+        const auto first = solver.Solve(c, 24, Later(10), after);
+        const auto best = solver.SolveShortest(c, 24, std::chrono::steady_clock::now() + std::chrono::milliseconds(20), after);
+        ASSERT_TRUE(first && best);
+        EXPECT_LE(best->size(), first->size());
+        EXPECT_EQ(Apply(c, *best), SolvedCube333());
+        EXPECT_TRUE(best->front() / 3 != after / 3 && best->front() / 3 + 3 != after / 3);
+    }
+    for (const std::vector<int>& scramble : {std::vector<int>{3, 12}, std::vector<int>{6, 16}, std::vector<int>{1, 5}}) {
+        const Cube333 c = Apply(SolvedCube333(), scramble);
+        const auto best = solver.SolveShortest(c, 20, Later(10));
+        ASSERT_TRUE(best);
+        EXPECT_EQ(best->size(), 2u);
+        EXPECT_EQ(Apply(c, *best), SolvedCube333());
+    }
+}
