@@ -19,6 +19,7 @@ struct Combinatorics {
     std::array<std::array<std::array<std::uint32_t, 25>, 256>, 3> rankPart{};
     std::array<std::uint8_t, 256> rank70{};  // an 8-bit mask with four bits set -> 0..69
     std::array<std::uint8_t, 70> unrank70{};
+    std::array<std::uint8_t, 256> bits8{};  // bits set in a byte
     Combinatorics() {
         for (int n = 0; n < 25; ++n) {
             binom[static_cast<std::size_t>(n)][0] = 1;
@@ -40,6 +41,7 @@ struct Combinatorics {
                         }
                     rankPart[static_cast<std::size_t>(b)][static_cast<std::size_t>(v)][static_cast<std::size_t>(k)] = r;
                 }
+        for (int v = 0; v < 256; ++v) bits8[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(__builtin_popcount(static_cast<unsigned>(v)));
         rank70.fill(255);
         int n = 0;
         for (int v = 0; v < 256; ++v)
@@ -50,7 +52,8 @@ struct Combinatorics {
     }
     std::uint32_t Rank(std::uint32_t mask) const {
         const unsigned b0 = mask & 0xFF, b1 = mask >> 8 & 0xFF, b2 = mask >> 16 & 0xFF;
-        const int k1 = __builtin_popcount(b0), k2 = k1 + __builtin_popcount(b1);
+        // A table, not the builtin: without a popcount instruction in the target that is a call.
+        const int k1 = bits8[b0], k2 = k1 + bits8[b1];
         return rankPart[0][b0][0] + rankPart[1][b1][static_cast<std::size_t>(k1)] + rankPart[2][b2][static_cast<std::size_t>(k2)];
     }
 };
