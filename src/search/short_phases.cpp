@@ -644,7 +644,7 @@ struct ReductionTables::Impl {
         std::uint64_t nodes = 0;
         std::uint64_t maxNodes = ~0ull;
         bool Dfs(const S& x, int depthLeft, int prev) {
-            if ((++nodes & 1023) == 0 && Clock::now() > lim.deadline) lim.expired = true;
+            if ((++nodes & 127) == 0 && Clock::now() > lim.deadline) lim.expired = true;
             if (lim.expired) return true;
             if (nodes > maxNodes) return true;
             if (depthLeft <= NearDepth(x)) {

@@ -496,7 +496,10 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         return out;
     }
     const ReductionTables& t = Tables();  // the time limit counts from here: tables are not search
-    SearchLimits lim{Clock::now() + options.timeLimit};
+    // The search stops a little before the limit (1 %, at most a millisecond): threads finishing
+    // their last steps and the final check then end the whole call within it.
+    const auto reserve = std::min<Clock::duration>(options.timeLimit / 100, std::chrono::milliseconds(1));
+    SearchLimits lim{Clock::now() + options.timeLimit - reserve};
     // Orientations by how close they stand to the goals of phases 1 and 2, then by stickers right.
     struct Choice {
         int bound1, bound2, right;

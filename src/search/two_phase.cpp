@@ -283,7 +283,7 @@ struct TwoPhaseSolver::Search {
     std::uint32_t nodes = 0;
 
     bool Tick() {
-        if ((++nodes & 1023u) == 0 && std::chrono::steady_clock::now() >= out.deadline) out.timeUp = true;
+        if ((++nodes & 255u) == 0 && std::chrono::steady_clock::now() >= out.deadline) out.timeUp = true;
         return out.timeUp;
     }
 
@@ -384,6 +384,7 @@ std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLen
     if (!IsSolvable333(c) || maxLength < 0) return std::nullopt;
     if (c == SolvedCube333()) return std::vector<int>{};
     if (after >= kMoveCount333) after = -1;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     Result out{std::min(maxLength, kMaxDepth), shortest, deadline, false, std::nullopt};
     // The cube in each of the three frames, searched side by side one phase-1 depth at a time.
     const Frames& frames = TheFrames();
