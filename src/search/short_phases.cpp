@@ -528,6 +528,18 @@ struct ReductionTables::Impl {
         for (std::size_t e = 0; e < 12; ++e) y.partner[mm.lowEdge[mi][e]] = mm.highEdge[mi][x.partner[e]];
         return y;
     }
+    // A next state whose visit only looks it up among the near states (which phase 3's are, all
+    // being whole): phase 3 leaves out its pairings, most of the cost of a move, as no bound is read.
+    template <typename S>
+    static S ApplyNear(const S& x, int m) { return Apply(x, m); }
+    static P3 ApplyNear(const P3& x, int m) {
+        if (!x.whole) return Apply(x, m);
+        const MaskMoves& mm = MM();
+        const auto mi = static_cast<std::size_t>(m);
+        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[mi], 0, {}, {}, true};
+        for (std::size_t e = 0; e < 12; ++e) y.partner[mm.lowEdge[mi][e]] = mm.highEdge[mi][x.partner[e]];
+        return y;
+    }
     static int Bound(const ReductionTables& t, const P1& x) { return t.p1_[Comb().Rank(x.ud)]; }
     static int Bound(const ReductionTables& t, const P2& x) {
         // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
@@ -691,7 +703,7 @@ struct ReductionTables::Impl {
             std::size_t n = 0;
             for (int m : moves) {
                 if (!MayFollow(prev, m)) continue;
-                next[n] = Apply(x, m);
+                next[n] = near ? ApplyNear(x, m) : Apply(x, m);
                 nextMove[n] = m;
                 Prefetch(t, next[n], near);
                 ++n;
