@@ -278,6 +278,8 @@ struct TwoPhaseSolver::Search {
     int corner0;                         // and its corner permutation
     const std::array<int, kMoveCount333>& fromFrame;
     Result& out;
+    bool inverse;  // the cube searched is the inverse of the one to solve
+    int after;     // the move before the solution, in the cube's own frame
     std::array<int, kMaxDepth + 1> path{};
     int phase1Length = 0;
     std::uint32_t nodes = 0;
@@ -344,6 +346,15 @@ struct TwoPhaseSolver::Search {
         if (togo == 0) {
             std::vector<int> moves(static_cast<std::size_t>(n));
             for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = fromFrame[static_cast<std::size_t>(path[i])];
+            if (inverse) {
+                // What solves the inverse, backwards and each move undone, solves the cube. Opposite
+                // faces then come in the other order: put them back (they commute).
+                std::reverse(moves.begin(), moves.end());
+                for (int& m : moves) m = InverseMove(m);
+                for (std::size_t i = 0; i + 1 < moves.size(); ++i)
+                    if (moves[i] / 3 == moves[i + 1] / 3 + 3) std::swap(moves[i], moves[i + 1]);
+                if (!MayFollow(after, moves.front())) return false;
+            }
             out.best = std::move(moves);
             out.maxLength = n - 1;
             return true;
@@ -393,17 +404,21 @@ std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLen
         int twist, flip, sliceSorted, after, bound;
     };
     std::vector<Frame> in;
-    in.reserve(3);
+    in.reserve(6);
     int least = kMaxDepth + 1;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const Cube333 f = frames.In(k, c);
+    // Frames 3..5 search the inverse cube: a solution of it, backwards, solves the cube; their first
+    // move is free and the move before is checked on the last one instead.
+    const Cube333 inverse = Inverse(c);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const Cube333 f = frames.In(k % 3, k < 3 ? c : inverse);
         const int twist = Twist(f), flip = Flip(f), sliceSorted = SliceSorted(f);
         const int sl = sliceSorted / kSlice2;
         const int h = std::max({twistSlicePrune_[static_cast<std::size_t>(twist * kSlices + sl)],
                                 flipSlicePrune_[static_cast<std::size_t>(flip * kSlices + sl)],
                                 twistFlipPrune_[static_cast<std::size_t>(twist * kFlips + flip)]});
-        const int a = after < 0 ? -1 : frames.toFrame[k][static_cast<std::size_t>(after)];
-        in.push_back(Frame{Search{*this, f.ep, CornerPerm(f), frames.fromFrame[k], out}, twist, flip, sliceSorted, a, h});
+        const int a = after < 0 || k >= 3 ? -1 : frames.toFrame[k][static_cast<std::size_t>(after)];
+        in.push_back(Frame{Search{*this, f.ep, CornerPerm(f), frames.fromFrame[k % 3], out, k >= 3, after}, twist, flip,
+                           sliceSorted, a, h});
         least = std::min(least, h);
     }
     for (int d1 = least; d1 <= out.maxLength; ++d1) {
