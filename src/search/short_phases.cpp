@@ -488,11 +488,12 @@ struct ReductionTables::Impl {
             for (int g = 0; g < 3; ++g) {
                 int best = -1;
                 unsigned pick = 0;
-                for (unsigned m = 0; m < 4096; ++m) {
-                    if (__builtin_popcount(m) != 4 || (m & ~free) != 0) continue;
+                const Combinatorics& cb = Comb();
+                for (const unsigned m : Sets().mask) {  // every set of four edges, in increasing order
+                    if ((m & ~free) != 0) continue;
                     bool apart = true;
                     if (g < 2)
-                        for (unsigned f : earlier) apart = apart && __builtin_popcount(m & f) <= 2;
+                        for (unsigned f : earlier) apart = apart && cb.bits8[(m & f) & 0xFF] + cb.bits8[(m & f) >> 8] <= 2;
                     if (!apart) continue;
                     std::array<std::uint8_t, 4> e{};
                     unsigned bits = m;
