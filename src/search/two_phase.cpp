@@ -262,7 +262,7 @@ std::size_t TwoPhaseSolver::TableBytes() const {
     return n;
 }
 
-// What the searches of the three frames share: the bound on the whole length, which shrinks as
+// What the searches of the six frames share: the bound on the whole length, which shrinks as
 // shorter solutions are found when the shortest is wanted, and the best solution so far.
 struct TwoPhaseSolver::Result {
     int maxLength;
@@ -397,7 +397,8 @@ std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLen
     if (after >= kMoveCount333) after = -1;
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     Result out{std::min(maxLength, kMaxDepth), shortest, deadline, false, std::nullopt};
-    // The cube in each of the three frames, searched side by side one phase-1 depth at a time.
+    // The cube (frames 0..2) and its inverse (3..5) in each of the three frames, searched side by
+    // side one phase-1 depth at a time.
     const Frames& frames = TheFrames();
     struct Frame {
         Search search;

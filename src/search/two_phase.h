@@ -1,7 +1,10 @@
 // A two-phase search for the 3x3x3: phase 1 brings the cube into the group <U, D, R2, F2, L2, B2>
 // (every twist and flip gone, the middle-layer edges in the middle layer), phase 2 solves it within
-// that group. Every phase-1 solution found by iterative deepening is continued into phase 2, so the
-// total, not the phase-1 length, decides.
+// that group (at most 12 moves deep). Every phase-1 solution found by iterative deepening is
+// continued into phase 2, so the total, not the phase-1 length, decides. The search runs in six
+// frames side by side, one phase-1 depth at a time: the cube turned so that each of its three axes
+// stands where U/D does, and its inverse in the same three (a solution of the inverse, backwards,
+// solves the cube). A cube may be far nearer the group of one axis than of another.
 #pragma once
 
 #include <chrono>
