@@ -25,10 +25,10 @@ constexpr int kMaxDepth = 40;
 // for a longer phase 1, which is found far sooner than an exhaustive deep phase 2.
 constexpr int kMaxPhase2 = 12;
 
-// A whole-cube turn of 120 degrees about the URF-DBL diagonal (U to R, R to F, F to U), as a cube.
-// Conjugating a cube by it puts another axis where U/D was, so phase 1 can aim at the group of
-// each of the three axes; a cube may be far nearer one of them (a cube with every edge oriented
-// for turns of R, L, F, B is already half-way into two of the three).
+// A whole-cube turn of 120 degrees about the URF-DBL diagonal (it carries U, R, F into one another),
+// as a cube. Conjugating a cube by it puts another axis where U/D was, so phase 1 can aim at the
+// group of each of the three axes; a cube may be far nearer one of them (a cube whose edges are all
+// as R, L, F, B and half turns of U and D leave them is already half-way into two of the three).
 constexpr Cube333 kTurnUrf = {{0, 4, 5, 1, 3, 7, 6, 2}, {1, 2, 1, 2, 2, 1, 2, 1},
                               {1, 8, 5, 9, 3, 11, 7, 10, 0, 4, 6, 2}, {1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1}};
 
