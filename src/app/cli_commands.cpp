@@ -142,12 +142,22 @@ int Apply(const Args& given) {
     return 0;
 }
 
-// --threads N for the short solver: how many threads its search runs on (default: one per core).
-int TakeThreads(const Args& args, std::size_t& i, search::ShortOptions& options) {
-    const auto n = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
-    if (!n || *n < 1 || *n > 64) return UsageError("--threads needs a number from 1 to 64");
-    options.threads = *n;
-    return 0;
+// The short solver's own options: --threads N (how many threads its search runs on, default one
+// per core) and --time-limit MS. Nothing when args[i] is neither; else 0, or a usage error's status.
+std::optional<int> TakeShortOption(const Args& args, std::size_t& i, search::ShortOptions& options) {
+    if (args[i] == "--threads") {
+        const auto n = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
+        if (!n || *n < 1 || *n > 64) return UsageError("--threads needs a number from 1 to 64");
+        options.threads = *n;
+        return 0;
+    }
+    if (args[i] == "--time-limit") {
+        const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
+        if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
+        options.timeLimit = std::chrono::milliseconds(*ms);
+        return 0;
+    }
+    return std::nullopt;
 }
 
 int Solve(const Args& given) {
@@ -161,12 +171,8 @@ int Solve(const Args& given) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--short") {
             shortSolve = true;
-        } else if (args[i] == "--threads") {
-            if (const int status = TakeThreads(args, i, shortOptions)) return status;
-        } else if (args[i] == "--time-limit") {
-            const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
-            if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
-            shortOptions.timeLimit = std::chrono::milliseconds(*ms);
+        } else if (const auto status = TakeShortOption(args, i, shortOptions)) {
+            if (*status) return *status;
         } else if (args[i] == "--state" || args[i] == "--facelets") {
             const std::string option(args[i]);
             if (start.stateFile || start.facelets)
@@ -220,14 +226,8 @@ int Bench(const Args& given) {
             (args[i] == "--short" ? shortSolve : randomState) = true;
             continue;
         }
-        if (args[i] == "--threads") {
-            if (const int status = TakeThreads(args, i, shortOptions)) return status;
-            continue;
-        }
-        if (args[i] == "--time-limit") {
-            const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
-            if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
-            shortOptions.timeLimit = std::chrono::milliseconds(*ms);
+        if (const auto status = TakeShortOption(args, i, shortOptions)) {
+            if (*status) return *status;
             continue;
         }
         const std::string option(args[i]);

@@ -520,13 +520,18 @@ struct ReductionTables::Impl {
     static P2 Apply(const P2& x, int m) {
         return {MM().Centre(m, x.fb), MM().Centre(m, x.u), MM().Wing(m, x.hi), x.par ^ MM().wingFlip[static_cast<std::size_t>(m)]};
     }
-    static P3 Apply(const P3& x, int m) {
+    // Phase 3's move on everything but the four-edge pairings (their count is kept, their indices not).
+    static P3 MovedWithoutPairings(const P3& x, int m) {
         const MaskMoves& mm = MM();
-        const Pair4Moves& pm = PM();
         const auto mi = static_cast<std::size_t>(m);
         P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[mi], x.groups, {}, {}, x.whole};
-        for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) y.pair[g] = pm.Apply(m, x.pair[g]);
         for (std::size_t e = 0; e < 12; ++e) y.partner[mm.lowEdge[mi][e]] = mm.highEdge[mi][x.partner[e]];
+        return y;
+    }
+    static P3 Apply(const P3& x, int m) {
+        const Pair4Moves& pm = PM();
+        P3 y = MovedWithoutPairings(x, m);
+        for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) y.pair[g] = pm.Apply(m, x.pair[g]);
         return y;
     }
     // A next state whose visit only looks it up among the near states (which phase 3's are, all
@@ -535,10 +540,8 @@ struct ReductionTables::Impl {
     static S ApplyNear(const S& x, int m) { return Apply(x, m); }
     static P3 ApplyNear(const P3& x, int m) {
         if (!x.whole) return Apply(x, m);
-        const MaskMoves& mm = MM();
-        const auto mi = static_cast<std::size_t>(m);
-        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[mi], 0, {}, {}, true};
-        for (std::size_t e = 0; e < 12; ++e) y.partner[mm.lowEdge[mi][e]] = mm.highEdge[mi][x.partner[e]];
+        P3 y = MovedWithoutPairings(x, m);
+        y.groups = 0;
         return y;
     }
     static int Bound(const ReductionTables& t, const P1& x) { return t.p1_[Comb().Rank(x.ud)]; }

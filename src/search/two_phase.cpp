@@ -317,6 +317,7 @@ struct TwoPhaseSolver::Search {
     // True when a solution was found from this phase-1 solution.
     bool Phase2Start(int slice2, int prev) {
         const int budget = std::min(out.maxLength - phase1Length, kMaxPhase2);
+        if (budget < 0) return false;
         // The corners and edges are followed along the phase-1 solution only here, at its end.
         int corner = corner0;
         for (int i = 0; i < phase1Length; ++i)
