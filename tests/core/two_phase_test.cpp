@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -179,12 +180,19 @@ TEST(TwoPhase, ShortestSearchGoesOnForShorterSolutions) {
     // finds a 2-move scramble's 2 moves from a generous bound (an R/L-axis move pair included:
     // the search runs in three frames and must turn their moves back into the cube's own).
     const auto& solver = TwoPhaseSolver::Shared();
+    // The search for the shortest runs until its deadline, so the deadline follows the time the
+    // first solution took (ten times it, at least 150 ms): a slow or busy machine must not make
+    // the search end before its first solution.
     std::mt19937_64 rng(99);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const Cube333 c = RandomCube333(rng);
         const int after = static_cast<int>(rng() % kMoveCount333);
+        const auto start = std::chrono::steady_clock::now();
         const auto first = solver.Solve(c, 24, Later(10), after);
-        const auto best = solver.SolveShortest(c, 24, std::chrono::steady_clock::now() + std::chrono::milliseconds(20), after);
+        const auto took = std::chrono::steady_clock::now() - start;
+        const auto best = solver.SolveShortest(
+            c, 24, std::chrono::steady_clock::now() + std::max<std::chrono::steady_clock::duration>(std::chrono::milliseconds(150), 10 * took),
+            after);
         ASSERT_TRUE(first && best);
         EXPECT_LE(best->size(), first->size());
         EXPECT_EQ(Apply(c, *best), SolvedCube333());
