@@ -215,7 +215,6 @@ struct P3 {
     std::array<std::uint32_t, 9> pair;  // each group's index in the four-edge pairing table
     // For each low wing's edge slot, the edge slot of its high partner (all paired: the identity).
     std::array<std::uint8_t, 12> partner;
-    bool whole;  // the goal is phase 3's own (every edge), not a step of it
 };
 
 std::uint32_t P3CentreIndex(std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) {
@@ -469,7 +468,7 @@ struct ReductionTables::Impl {
     }
     static P3 ToP3(const ReductionState& s, const EdgeGroups& groups) {
         std::array<std::uint8_t, 12> hp{}, lp{};
-        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, {}, {}, groups.count >= 3};
+        P3 x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, {}, {}};
         for (std::size_t g = 0; g < static_cast<std::size_t>(groups.count); ++g) x.pair[g] = GroupIndex(hp, lp, groups.edge[g]);
         for (std::size_t e = 0; e < 12; ++e) x.partner[lp[e]] = hp[e];
         return x;
@@ -524,7 +523,7 @@ struct ReductionTables::Impl {
     static P3 MovedWithoutPairings(const P3& x, int m) {
         const MaskMoves& mm = MM();
         const auto mi = static_cast<std::size_t>(m);
-        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[mi], x.groups, {}, {}, x.whole};
+        P3 y{mm.Centre(m, x.u), mm.Centre(m, x.f), mm.Centre(m, x.r), x.bit ^ mm.bitFlip[mi], x.groups, {}, {}};
         for (std::size_t e = 0; e < 12; ++e) y.partner[mm.lowEdge[mi][e]] = mm.highEdge[mi][x.partner[e]];
         return y;
     }
@@ -534,12 +533,11 @@ struct ReductionTables::Impl {
         for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) y.pair[g] = pm.Apply(m, x.pair[g]);
         return y;
     }
-    // A next state whose visit only looks it up among the near states (which phase 3's are, all
-    // being whole): phase 3 leaves out its pairings, most of the cost of a move, as no bound is read.
+    // A next state whose visit only looks it up among the near states: phase 3 leaves out its
+    // pairings, most of the cost of a move, as no bound is read.
     template <typename S>
     static S ApplyNear(const S& x, int m) { return Apply(x, m); }
     static P3 ApplyNear(const P3& x, int m) {
-        if (!x.whole) return Apply(x, m);
         P3 y = MovedWithoutPairings(x, m);
         y.groups = 0;
         return y;
@@ -567,7 +565,7 @@ struct ReductionTables::Impl {
     }
 
     // The exact distance of a state within kNear moves of the goal, -1 beyond, -2 where no table
-    // of near states applies (phases 1 and 2, and the steps of phase 3).
+    // of near states applies (phase 1, and phase 2 while its table is being made).
     static int Near(const P1&) { return -2; }
     static int NearDepth(const P1&) { return -1; }
     static int NearDepth(const P2&) { return kNear2; }
@@ -616,7 +614,7 @@ struct ReductionTables::Impl {
         if (const NearTable* t = near2_.load(std::memory_order_acquire)) t->Prefetch(Near2Key(x));
     }
     static void Prefetch(const ReductionTables& t, const P3& x, bool near) {
-        if (near && x.whole) {
+        if (near) {
             NearStates().Prefetch(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
             return;
         }
@@ -624,14 +622,13 @@ struct ReductionTables::Impl {
         for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) __builtin_prefetch(&t.pair_[x.pair[g]]);
     }
     static int Near(const P3& x) {
-        if (!x.whole) return -2;
         return NearStates().Find(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
     }
     static const NearTable& NearStates() {
         static const NearTable table = [] {
             // Breadth-first from the goal over phase 3's moves, as far as kNear.
             NearTable t(1u << 21);
-            P3 goal{FaceSlots(0), FaceSlots(1), FaceSlots(2), 0, 0, {}, {}, true};
+            P3 goal{FaceSlots(0), FaceSlots(1), FaceSlots(2), 0, 0, {}, {}};
             for (std::uint8_t e = 0; e < 12; ++e) goal.partner[e] = e;
             std::vector<P3> layer{goal};
             t.Insert(NearKey(goal.partner, P3CentreIndex(goal.u, goal.f, goal.r, 0)), 0);

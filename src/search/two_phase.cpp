@@ -428,8 +428,8 @@ std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLen
             if (fr.bound > d1 || d1 > out.maxLength) continue;
             fr.search.phase1Length = d1;
             const bool end = fr.search.Phase1(fr.twist, fr.flip, fr.sliceSorted, 0, d1, fr.after);
-            if (out.timeUp) return out.best;  // the best so far (none, unless the shortest was asked for)
-            if (end) return out.best;
+            // Time up: the best so far (none, unless the shortest was asked for).
+            if (end || out.timeUp) return out.best;
         }
     }
     return out.best;
