@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "view/cube_view.h"
 
 namespace vx {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/cli_commands.h"
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "notation/notation.h"
 
 namespace vx::cli {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "formula/main_state.h"
+#include "model/main_state.h"
 
 namespace vx {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "files/file_io.h"
-#include "formula/main_state.h"
+#include "model/main_state.h"
 
 namespace vx {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "files/file_io.h"
-#include "formula/main_state.h"
+#include "model/main_state.h"
 
 namespace vx {
 

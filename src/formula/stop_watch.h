@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formula/command_host.h"
-#include "formula/main_state.h"
+#include "model/main_state.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "model/cube.h"
 #include "model/pieces.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "formula/executor.h"
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "solver/solver_host.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "formula/main_state.h"
+#include "model/main_state.h"
 
 class QLabel;
 class QPushButton;

@@ -179,7 +179,7 @@ bool ColourEditor::Accept() {
     }
     const Cube accepted = painted_;
     Leave();
-    w_.PlaceNewPosition(accepted, QStringLiteral("色を塗る"));
+    w_.PlaceNewPosition(accepted, Replacement::ColourEdit);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "notation/notation.h"
 
 class QAction;

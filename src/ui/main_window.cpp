@@ -51,6 +51,18 @@
 
 namespace vx {
 
+// The command a restore point was kept before, as 元に戻す names it.
+QString ReplacementWord(Replacement r) {
+    switch (r) {
+        case Replacement::Scramble: return QStringLiteral("崩す");
+        case Replacement::Reset: return QStringLiteral("初期状態");
+        case Replacement::Open: return QStringLiteral("開く");
+        case Replacement::Paste: return QStringLiteral("貼り付け");
+        case Replacement::ColourEdit: return QStringLiteral("色を塗る");
+    }
+    return {};
+}
+
 namespace {
 
 QColor ColourOf(StickerColor c) { return QColor(RgbOfColor(c)); }
@@ -575,10 +587,8 @@ bool MainWindow::EnqueueFormula(std::string formula) {
 }
 
 void MainWindow::RunTurns(std::string_view formula) {
-    if (stopping_ || TrimBlanks(formula).empty()) return;
-    st.RedoTokens.clear();
-    restoreIsLast_ = false;
-    Shikiset(formula);
+    if (stopping_) return;
+    session_.Turn(Action::TurnByClick, formula);
     UpdateEditMenu();
 }
 
@@ -603,10 +613,7 @@ void MainWindow::cmdJIDOU_Click() {
     actions_->Enqueue(ActionKind::Long, [this] {
         const Cube before = st.CubeState;
         Solver().Solve();
-        if (st.CubeState != before) {
-            st.RedoTokens.clear();
-            restoreIsLast_ = false;
-        }
+        if (st.CubeState != before) session_.TurnsOfASolve();
         UpdateEditMenu();
     });
 }
@@ -627,10 +634,7 @@ void MainWindow::cmdTANTEJUN_Click() {
     actions_->Enqueue(ActionKind::Long, [this] {
         const Cube before = st.CubeState;
         ShortSolver().Solve();
-        if (st.CubeState != before) {
-            st.RedoTokens.clear();
-            restoreIsLast_ = false;
-        }
+        if (st.CubeState != before) session_.TurnsOfASolve();
         UpdateEditMenu();
     });
 }
@@ -646,7 +650,7 @@ void MainWindow::mnuUndo_Click() {
     // Decided when it runs, not when it is pressed: a Ctrl+Z typed behind a queued scramble
     // takes back that scramble.
     actions_->Enqueue(ActionKind::Short, [this] {
-        if (restoreIsLast_ && restore_)
+        if (session_.RestoreIsLast() && session_.Restorable())
             RestoreAction();
         else
             UndoAction();
@@ -658,16 +662,13 @@ void MainWindow::mnuRestore_Click() { actions_->Enqueue(ActionKind::Short, [this
 
 void MainWindow::UndoAction() {
     if (stopping_) return;
-    const std::string before = st.MoveRecord;
-    Undo(st, *this);
-    if (st.MoveRecord != before) restoreIsLast_ = false;
+    session_.Undo();
     UpdateEditMenu();
 }
 
 void MainWindow::RedoAction() {
     if (stopping_ || st.RedoTokens.empty()) return;
-    Redo(st, *this);
-    restoreIsLast_ = false;
+    session_.Redo();
     UpdateEditMenu();
 }
 
@@ -677,44 +678,41 @@ void MainWindow::ScrambleAction() {
         // A random state: the search runs first (the action waits for it, serving events).
         const auto tokens = ShortSolver().RandomStateTokens();
         if (!tokens || stopping_) return;
-        KeepRestorePoint(QStringLiteral("崩す"));
-        ScrambleWithTokens(st, *this, *this, *tokens);
+        session_.Scramble(*tokens);
     } else {
-        KeepRestorePoint(QStringLiteral("崩す"));
-        Scramble(st, *this, *this, ClockSeededUniform());
+        session_.ScrambleRandomTurns(ClockSeededUniform());
     }
-    st.RedoTokens.clear();
-    restoreIsLast_ = true;
     UpdateEditMenu();
 }
 
 void MainWindow::ResetAction() {
     if (stopping_) return;
-    KeepRestorePoint(QStringLiteral("初期状態"));
-    Reset(st, *this);
-    st.RedoTokens.clear();
-    restoreIsLast_ = true;
+    session_.Reset();
     UpdateEditMenu();
 }
 
-void MainWindow::KeepRestorePoint(const QString& command) {
-    QStringList lines;
-    if (history_) lines = history_->RawLines();
-    restore_ = TakeRestorePoint(st, command, std::move(lines));
+std::vector<std::string> MainWindow::HistoryLines() const {
+    std::vector<std::string> lines;
+    if (history_)
+        for (const QString& l : history_->RawLines()) lines.push_back(l.toStdString());
+    return lines;
+}
+
+void MainWindow::SetHistoryLines(const std::vector<std::string>& lines) {
+    if (lines.empty() && !history_) return;
+    QStringList raw;
+    for (const auto& l : lines) raw << Utf8(l);
+    History()->SetRawLines(raw);
+    History()->List1->scrollToBottom();
 }
 
 void MainWindow::RestoreAction() {
-    if (stopping_ || !restore_) return;
+    const auto& restore = session_.Restorable();
+    if (stopping_ || !restore) return;
     // Turns made since the point was kept would be lost: the user says so first.
-    if (!restoreIsLast_ && !Confirm(this, restore_->command + "の前の状態に戻します。")) return;
-    ApplyRestorePoint(st, *restore_);
-    if (!restore_->history.isEmpty() || history_) {
-        History()->SetRawLines(restore_->history);
-        History()->List1->scrollToBottom();
-    }
-    restore_.reset();
-    restoreIsLast_ = false;
-    RedrawCube();
+    if (session_.RestoreLosesWork() && !Confirm(this, ReplacementWord(restore->command) + "の前の状態に戻します。"))
+        return;
+    session_.Restore();
     UpdateEditMenu();
 }
 
@@ -744,10 +742,11 @@ void MainWindow::UpdateEditMenu() {
     const bool pending = actions_->Running() || actions_->Waiting() > 0;
     mnuUndo->setEnabled(!locked);
     mnuRedo->setEnabled(!locked && (pending || !st.RedoTokens.empty()));
-    mnuRestore->setEnabled(!locked && (pending || restore_.has_value()));
+    const auto& restore = session_.Restorable();
+    mnuRestore->setEnabled(!locked && (pending || restore.has_value()));
     QString caption = "元に戻す";
-    if (restore_) caption += "（" + restore_->command + "の前）";
-    if (restore_ && restoreIsLast_) caption += "\tCtrl+Z";
+    if (restore) caption += "（" + ReplacementWord(restore->command) + "の前）";
+    if (restore && session_.RestoreIsLast()) caption += "\tCtrl+Z";
     mnuRestore->setText(caption);
 }
 
@@ -766,18 +765,13 @@ void MainWindow::mnuLOAD_Click() { actions_->Enqueue(ActionKind::Short, [this] {
 void MainWindow::OpenAction() {
     if (stopping_) return;
     if (!Confirm(this, "保存された状態を呼び出します。")) return;
-    std::optional<RestorePoint> before = restore_;
-    KeepRestorePoint(QStringLiteral("開く"));
-    const FileResult opened = LoadStateFile(st, std::string(kSavedStateFileName));
-    if (!opened.ok()) {
-        restore_ = std::move(before);
-        ShowError(this, Utf8(opened.message));
-        return;
-    }
+    FileResult opened;
     // Only the cube is drawn anew: no animation, wait, count or history line.
-    RedrawCube();
-    st.RedoTokens.clear();
-    restoreIsLast_ = true;
+    session_.Replace(Action::Open, Replacement::Open, [&opened](MainState& s) {
+        opened = LoadStateFile(s, std::string(kSavedStateFileName));
+        return opened.ok();
+    });
+    if (!opened.ok()) ShowError(this, Utf8(opened.message));
     UpdateEditMenu();
 }
 
@@ -792,15 +786,9 @@ ColourEditor& MainWindow::Editor() {
     return *editor_;
 }
 
-void MainWindow::PlaceNewPosition(const Cube& c, const QString& command) {
-    KeepRestorePoint(command);
-    st.CubeState = c;
-    st.Snapshot = c;
-    st.PieceTables = LetterTablesOf(c);
+void MainWindow::PlaceNewPosition(const Cube& c, Replacement command) {
     // Drawn anew as after 開く: no animation, wait, count or history line.
-    RedrawCube();
-    st.RedoTokens.clear();
-    restoreIsLast_ = true;
+    session_.PlacePosition(command == Replacement::ColourEdit ? Action::ColourEdit : Action::Paste, command, c);
     UpdateEditMenu();
 }
 
@@ -839,7 +827,7 @@ void MainWindow::mnuPASTE_Click() {
             ShowError(this, QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese));
             return;
         }
-        PlaceNewPosition(r.cube, QStringLiteral("貼り付け"));
+        PlaceNewPosition(r.cube, Replacement::Paste);
     });
 }
 

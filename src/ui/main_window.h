@@ -12,10 +12,10 @@
 #include "animation/animate.h"
 #include "formula/command_host.h"
 #include "formula/executor.h"
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "formula/stop_watch.h"
 #include "ui/action_queue.h"
-#include "ui/restore_point.h"
+#include "session/cube_session.h"
 #include "ui/translation.h"
 #include "view/cube_view.h"
 
@@ -53,7 +53,10 @@ struct ClickTarget;
 // sets Stopping(): waits end at once and the executor stops after the current token. The
 // window is never deleted from inside a handler; its owner deletes it after the event loop
 // has returned.
-class MainWindow : public QMainWindow, public ExecutorHooks, public AnimationHost, public CommandHost {
+// The command a restore point was kept before, as 元に戻す names it.
+QString ReplacementWord(Replacement r);
+
+class MainWindow : public QMainWindow, public SessionHost, public AnimationHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -79,10 +82,10 @@ public:
     // as 開く takes a saved one: the position before kept for 元に戻す (named by `command`),
     // cube and snapshot replaced, letter tables made from its stickers, drawn anew; record,
     // count, history and stop-watch as 開く leaves them.
-    void PlaceNewPosition(const Cube& c, const QString& command);
+    void PlaceNewPosition(const Cube& c, Replacement command);
     // The cube drawn anew from the model, without animation or wait (open, restore, and after
     // the colour editor showed its painting).
-    void RedrawCube();
+    void RedrawCube() override;
     // While the colour editor is open nothing may turn or replace the cube: the action queue's
     // mode lock refuses every cube-changing input, the turning controls are hidden, and the
     // click areas over the faces give way to painting.
@@ -96,7 +99,9 @@ public:
     // The key press as a turn (the key map), when it is one; false otherwise.
     bool KeyTurn(const QKeyEvent& e);
     // The kept position before the last 崩す, 初期状態 or 開く, if any.
-    const std::optional<RestorePoint>& Restorable() const { return restore_; }
+    const std::optional<RestorePoint>& Restorable() const { return session_.Restorable(); }
+    // The one cube session every action goes through.
+    CubeSession& Session() { return session_; }
 
     // ExecutorHooks
     void AnimateTurn(std::string_view layer, std::string_view direction) override;
@@ -119,7 +124,16 @@ public:
     void SetCountText(std::string_view text) override;
     void ClearHistory() override;
 
-    MainState st;
+    // SessionHost
+    std::vector<std::string> HistoryLines() const override;
+    void SetHistoryLines(const std::vector<std::string>& lines) override;
+
+private:
+    CubeSession session_{*this};
+
+public:
+    // The session's state (position, record, flags), for the controllers and tests.
+    MainState& st = session_.State();
 
     // Controls, named as the window's design names them.
     QPushButton* cmdJIDOU = nullptr;
@@ -211,8 +225,6 @@ private:
     void OpenAction();
     // Brings back the kept position; asks first when something was done since it was kept.
     void RestoreAction();
-    // Keeps the position before a 崩す, 初期状態 or 開く.
-    void KeepRestorePoint(const QString& command);
     // Enables the cube-changing controls unless input is locked (a solve, a mode).
     void UpdateInputLocks();
     // The edit menu's entries as the state now is.
@@ -263,8 +275,6 @@ private:
     QPointer<AboutWindow> about_;
     QPointer<KeyHelpWindow> keyHelp_;
     ActionQueue* actions_ = nullptr;
-    std::optional<RestorePoint> restore_;
-    bool restoreIsLast_ = false;  // the last action was the 崩す, 初期状態 or 開く that kept restore_
     QPointer<ColourSchemeDialog> colours_;
     WindowScale* scale_ = nullptr;  // owned by the window as a child object
     std::unique_ptr<CubeView> view_;

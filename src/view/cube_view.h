@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "formula/main_state.h"
+#include "model/main_state.h"
 #include "view/sticker_palette.h"
 #include "view/surface.h"
 
