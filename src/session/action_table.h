@@ -15,7 +15,7 @@ enum class Mode : std::uint8_t {
     Idle,                  // nothing runs: the user may do anything
     Turning,               // a turn, formula, undo, scramble, reset, open or paste runs (others queue)
     StageSolveRunning,     // 自動解法 plays its stages
-    StageSolvePaused,      // 自動解法 held by 停止/再開
+    SolvePaused,           // a solve's turns (either solver's) held by 停止/再開
     ShortSearch,           // 短手順で解く (or the random-state 崩す) computes on its worker
     ShortSolutionPlaying,  // 短手順で解く plays the solution it found
     ColourEditing,         // 色を塗る: the palette paints the picture, nothing turns
@@ -45,11 +45,12 @@ enum class Action : std::uint8_t {
     Language,         // 言語
     Scale,            // 拡大率
     Notation,         // 表記
-    Copy,             // the copies: position, record, history, short solution
+    Copy,             // the copies of the position, the record and the history
+    CopySolution,     // 短手順をコピー: the last short solution
     Paste,            // 配置を貼り付け
     Quit,             // 終了
 };
-inline constexpr std::size_t kActionCount = 23;
+inline constexpr std::size_t kActionCount = 24;
 
 constexpr std::size_t Index(Mode m) { return static_cast<std::size_t>(m); }
 constexpr std::size_t Index(Action a) { return static_cast<std::size_t>(a); }
@@ -80,13 +81,14 @@ inline constexpr std::array<Row, kActionCount> kRows{{
     {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n}},
     {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n}},
     {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     n,      n}},
+    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n}},
     {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n}},
     {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y}},
     {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
     {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
     {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
     {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
+    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y}},
     {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n}},
     {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
 }};
@@ -107,14 +109,14 @@ constexpr bool Allowed(Mode mode, Action action) {
 // Names for messages, logs and tests.
 constexpr std::string_view ModeName(Mode m) {
     constexpr std::array<std::string_view, kModeCount> names{
-        "Idle", "Turning", "StageSolveRunning", "StageSolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing"};
+        "Idle", "Turning", "StageSolveRunning", "SolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing"};
     return names[Index(m)];
 }
 constexpr std::string_view ActionName(Action a) {
     constexpr std::array<std::string_view, kActionCount> names{
         "TurnByClick", "TurnByKey", "TurnFromHistory", "TypedFormula", "Undo", "Redo", "Restore", "Scramble",
         "Reset", "Open", "Save", "StageSolve", "ShortSolve", "ColourEdit", "PauseResume", "Abort", "StopWatch",
-        "Language", "Scale", "Notation", "Copy", "Paste", "Quit"};
+        "Language", "Scale", "Notation", "Copy", "CopySolution", "Paste", "Quit"};
     return names[Index(a)];
 }
 

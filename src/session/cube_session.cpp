@@ -94,9 +94,13 @@ bool CubeSession::Scramble(const std::vector<std::string>& tokens) {
     st_.RedoTokens.clear();
     restoreIsLast_ = true;
     scramble_.clear();
-    for (const auto& t : tokens) scramble_ += t;
+    std::string line;  // as the executor echoes: each token and a blank
+    for (const auto& t : tokens) {
+        scramble_ += t;
+        line += t + " ";
+    }
     // The history, emptied by the scramble, starts with it: it can be read, copied and taken again.
-    if (!scramble_.empty()) host_.Listin(scramble_);
+    if (!scramble_.empty()) host_.ListLine(line);
     pending_ = pending_ | Changed::Position | Changed::Record | Changed::Redo | Changed::RestorePoint |
                Changed::Scramble | Changed::History;
     return true;

@@ -50,6 +50,8 @@ class SessionHost : public ExecutorHooks, public CommandHost {
 public:
     virtual std::vector<std::string> HistoryLines() const = 0;
     virtual void SetHistoryLines(const std::vector<std::string>& lines) = 0;
+    // A line of its own in the history that later echoes do not join (the scramble).
+    virtual void ListLine(std::string_view line) = 0;
     // The cube drawn anew from the model, without animation or wait.
     virtual void RedrawCube() = 0;
 };

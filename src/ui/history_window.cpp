@@ -38,6 +38,7 @@ constexpr int kHeightTwips = 3015;
 constexpr int kJoinEchoBelow = 6;    // echoes shorter than this join the last line...
 constexpr int kJoinLineUpTo = 50;    // ...while that line is at most this long
 constexpr int kScrollAfterLines = 5;
+constexpr int kClosedLine = Qt::UserRole + 2;  // set: no echo joins this line
 
 constexpr int kRawLine = Qt::UserRole + 1;  // a line in the program's notation
 constexpr std::size_t kRecallDepth = 100;
@@ -238,7 +239,8 @@ void HistoryWindow::LISTIN(const QString& echo) {
     const int n = List1->count();
     QListWidgetItem* last = n > 0 ? List1->item(n - 1) : nullptr;
     const QString lastRaw = last ? RawOf(last) : QString();
-    if (echo.size() < kJoinEchoBelow && lastRaw.size() <= kJoinLineUpTo) {
+    const bool closed = last && last->data(kClosedLine).toBool();
+    if (echo.size() < kJoinEchoBelow && lastRaw.size() <= kJoinLineUpTo && !closed) {
         if (last)
             ShowLine(last, lastRaw + echo);
         else if (!echo.isEmpty())
@@ -247,6 +249,12 @@ void HistoryWindow::LISTIN(const QString& echo) {
         AddLine(echo);
     }
     if (n > kScrollAfterLines) List1->scrollToItem(List1->item(n - kScrollAfterLines), QAbstractItemView::PositionAtTop);
+}
+
+void HistoryWindow::ListLine(const QString& raw) {
+    AddLine(raw);
+    List1->item(List1->count() - 1)->setData(kClosedLine, true);
+    List1->scrollToBottom();
 }
 
 void HistoryWindow::cmdCLEAR_Click() {
@@ -303,7 +311,12 @@ void HistoryWindow::SetNotation(Notation n) {
     if (!on->isChecked()) on->setChecked(true);
 }
 
-void HistoryWindow::CopyRecord() { SetClipboard(Utf8(PrintRecord(st_.MoveRecord, notation_))); }
+void HistoryWindow::CopyRecord() {
+    const std::string scrambled = scramble ? scramble() : std::string();
+    std::string text = PrintRecord(st_.MoveRecord, notation_);
+    if (!scrambled.empty()) text = PrintFormula(scrambled, notation_) + (text.empty() ? "" : " " + text);
+    SetClipboard(Utf8(text));
+}
 
 void HistoryWindow::CopyHistory() {
     QStringList lines;
@@ -360,7 +373,7 @@ void HistoryWindow::TakeLine(int row) {
 }
 
 void HistoryWindow::UpdateActions() {
-    mnuCopyRecord->setEnabled(!st_.MoveRecord.empty());
+    mnuCopyRecord->setEnabled(!st_.MoveRecord.empty() || (scramble && !scramble().empty()));
     mnuCopyHistory->setEnabled(List1->count() > 0);
     mnuCopySolve->setEnabled(!lastSolve_.empty());
     mnuCopyLines->setEnabled(!List1->selectedItems().isEmpty());

@@ -40,6 +40,8 @@ public:
     // most 50 characters long; anything else starts a line. Once the list held more than
     // five lines, it scrolls so the last six lines can be seen.
     void LISTIN(const QString& echo);
+    // A line that stands alone: later echoes start a line of their own after it (the scramble).
+    void ListLine(const QString& raw);
 
     // Empties the list (the "履歴クリア" button; reset, scramble and the solver do the same).
     void cmdCLEAR_Click();
@@ -59,7 +61,11 @@ public:
     // line of the list, the formulas of the last automatic solve (one a line), the selected
     // lines of the list. Pasting puts the clipboard's text into the formula box, its lines
     // joined by blanks (comments of standard notation left out).
+    // 手順記録をコピー: the last scramble (when the record starts from it) and the turns since, oldest
+    // first, in the chosen notation.
     void CopyRecord();
+    // The last scramble, tokens back to back (empty: none); the session's, set by the window.
+    std::function<std::string()> scramble;
     void CopyHistory();
     void CopyLastSolve();
     void CopySelectedLines();

@@ -490,6 +490,7 @@ HistoryWindow* MainWindow::History() {
     if (!history_) {
         history_ = new HistoryWindow(st, [this](std::string_view f) { return EnqueueFormula(std::string(f)); }, this);
         history_->SetInputEnabled(!actions_->Locked());
+        history_->scramble = [this] { return session_.LastScramble(); };
     }
     return history_;
 }
@@ -697,6 +698,8 @@ std::vector<std::string> MainWindow::HistoryLines() const {
         for (const QString& l : history_->RawLines()) lines.push_back(l.toStdString());
     return lines;
 }
+
+void MainWindow::ListLine(std::string_view line) { History()->ListLine(Utf8(line)); }
 
 void MainWindow::SetHistoryLines(const std::vector<std::string>& lines) {
     if (lines.empty() && !history_) return;

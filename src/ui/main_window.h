@@ -127,6 +127,7 @@ public:
     // SessionHost
     std::vector<std::string> HistoryLines() const override;
     void SetHistoryLines(const std::vector<std::string>& lines) override;
+    void ListLine(std::string_view line) override;
 
 private:
     CubeSession session_{*this};

@@ -18,6 +18,7 @@ public:
     void RedrawAfterTurn() override { st->Snapshot = st->CubeState; }
     void ShowMoveCount(int) override {}
     void Listin(std::string_view echo) override { history.emplace_back(echo); }
+    void ListLine(std::string_view line) override { history.emplace_back(line); }
     void SetTimerEnabled(bool on) override { timer = on; }
     void SetTimeText(std::string_view t) override { timeText = t; }
     std::string TimeText() const override { return timeText; }
@@ -105,7 +106,7 @@ bool RunAction(CubeSession& s, Action a) {
 }
 
 constexpr Mode kModes[] = {Mode::Idle,        Mode::Turning,
-                           Mode::StageSolveRunning, Mode::StageSolvePaused,
+                           Mode::StageSolveRunning, Mode::SolvePaused,
                            Mode::ShortSearch, Mode::ShortSolutionPlaying,
                            Mode::ColourEditing};
 
@@ -155,10 +156,11 @@ TEST(ActionTable, KeyRules) {
                          Action::Paste, Action::StageSolve, Action::ShortSolve, Action::ColourEdit})
             EXPECT_EQ(Allowed(m, a), !owned) << ModeName(m) << " " << ActionName(a);
     }
-    // 中止 reaches every solver mode, the paused one included; 停止/再開 only the stage solver.
-    for (Mode m : {Mode::StageSolveRunning, Mode::StageSolvePaused, Mode::ShortSearch, Mode::ShortSolutionPlaying})
+    // 中止 reaches every solver mode, the paused one included; 停止/再開 the turns of either solver.
+    for (Mode m : {Mode::StageSolveRunning, Mode::SolvePaused, Mode::ShortSearch, Mode::ShortSolutionPlaying})
         EXPECT_TRUE(Allowed(m, Action::Abort)) << ModeName(m);
     EXPECT_FALSE(Allowed(Mode::ShortSearch, Action::PauseResume));
+    EXPECT_TRUE(Allowed(Mode::ShortSolutionPlaying, Action::PauseResume));
     EXPECT_FALSE(Allowed(Mode::Idle, Action::Abort));
 }
 
@@ -202,7 +204,7 @@ TEST(CubeSession, ScrambleIsKeptListedAndRestored) {
     f.host.history = {"R+ "};
     ASSERT_TRUE(f.session.Scramble({"F+", "uw-", "R2"}));
     EXPECT_EQ(f.session.LastScramble(), "F+uw-R2");
-    EXPECT_EQ(f.host.history, (std::vector<std::string>{"F+uw-R2"}));
+    EXPECT_EQ(f.host.history, (std::vector<std::string>{"F+ uw- R2 "}));
     EXPECT_EQ(f.session.State().MoveRecord, "");
     EXPECT_EQ(f.session.State().CubeState, Applied("F+uw-R2"));
 
@@ -215,7 +217,7 @@ TEST(CubeSession, ScrambleIsKeptListedAndRestored) {
     EXPECT_EQ(f.session.LastScramble(), "F+uw-R2");
     EXPECT_EQ(f.session.State().CubeState, Applied("F+uw-R2D+"));
     EXPECT_EQ(f.session.State().MoveRecord, "D+");
-    EXPECT_EQ(f.host.history, (std::vector<std::string>{"F+uw-R2", "D+ "}));
+    EXPECT_EQ(f.host.history, (std::vector<std::string>{"F+ uw- R2 ", "D+ "}));
     EXPECT_FALSE(f.session.Restorable().has_value());
 }
 

@@ -38,7 +38,14 @@ TEST_F(Commands, ScrambleLeavesACubeWithoutRecordCountHistoryOrTime) {
     EXPECT_FALSE(TimerActive());
     EXPECT_EQ(Text("lblJikan"), "");
     EXPECT_EQ(Text("lblTESU"), "");
-    EXPECT_EQ(HistoryList()->count(), 0);
+    // The history holds the scramble alone, its formula the one the cube was turned by.
+    ASSERT_EQ(HistoryList()->count(), 1);
+    const std::string scramble = w->Session().LastScramble();
+    EXPECT_EQ(w->History()->RawLines().at(0).remove(' ').toStdString(), scramble);
+    MainState replay = HeadlessState();
+    HeadlessHooks hooks(replay);
+    vx::Shikiset(replay, hooks, scramble);
+    EXPECT_EQ(replay.CubeState, scrambled);
     EXPECT_TRUE(w->History()->isVisible());
 
     Click("cmdModosi");  // nothing recorded: nothing to take back

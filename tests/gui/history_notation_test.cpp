@@ -268,3 +268,27 @@ TEST_F(HistoryNotation, PasteAndTakingALineIntoTheBox) {
     h->TakeLine(h->List1->count() - 1);
     EXPECT_EQ(h->Text1->text(), "");
 }
+
+// After 崩す the scramble is the history's first line and the start of 手順記録をコピー, in the
+// chosen notation, with the turns made since after it; 元に戻す brings back the one before.
+TEST_F(HistoryNotation, TheScrambleIsListedAndCopiedWithTheRecord) {
+    w->Actions().Enqueue(ActionKind::Short, [this] { w->Session().Scramble({"R+", "u-", "Fw2"}); });
+    ASSERT_EQ(Lines(), QStringList{"R+ u- Fw2 "});
+    emit h->mnuCOPY->aboutToShow();  // the menu's entries follow the state as it opens
+    EXPECT_TRUE(h->mnuCopyRecord->isEnabled());
+    h->SetNotation(Notation::Wca);
+    EXPECT_EQ(Lines(), QStringList{"R 2U' Fw2 "});
+    h->mnuCopyRecord->trigger();
+    EXPECT_EQ(Clipboard(), "R 2U' Fw2");
+    w->EnqueueFormula("D+");
+    h->mnuCopyRecord->trigger();
+    EXPECT_EQ(Clipboard(), "R 2U' Fw2 D");
+    EXPECT_EQ(Lines(), (QStringList{"R 2U' Fw2 ", "D "}));  // the turns after it on a line of their own
+    w->cmdHYOUJI->click();
+    h->mnuCopyRecord->trigger();
+    EXPECT_EQ(Clipboard(), "");
+    w->mnuUndo->trigger();  // right after 初期状態: the scrambled cube, its record and its lines
+    h->mnuCopyRecord->trigger();
+    EXPECT_EQ(Clipboard(), "R 2U' Fw2 D");
+    EXPECT_EQ(Lines().first(), "R 2U' Fw2 ");
+}

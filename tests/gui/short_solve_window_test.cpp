@@ -181,7 +181,8 @@ TEST_F(ShortSolveWindow, ScrambleOptionMakesARandomStateAndIsRemembered) {
     EXPECT_EQ(CheckSolvable(w->st.CubeState), PositionFault::None);
     EXPECT_EQ(w->st.MoveCount, 0);
     EXPECT_TRUE(w->st.MoveRecord.empty());
-    EXPECT_EQ(w->History()->List1->count(), 0);
+    ASSERT_EQ(w->History()->List1->count(), 1);  // the scramble, kept
+    EXPECT_FALSE(w->Session().LastScramble().empty());
     EXPECT_EQ(w->st.Snapshot, w->st.CubeState);
 
     w.reset();
