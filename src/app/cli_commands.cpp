@@ -151,6 +151,12 @@ std::optional<int> TakeShortOption(const Args& args, std::size_t& i, search::Sho
         options.threads = *n;
         return 0;
     }
+    if (args[i] == "--nodes") {
+        const auto n = i + 1 < args.size() ? ParseNumber<std::uint64_t>(args[++i]) : std::nullopt;
+        if (!n || *n < 1) return UsageError("--nodes needs a positive number of positions");
+        options.nodes = *n;
+        return 0;
+    }
     if (args[i] == "--time-limit") {
         const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
         if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");

@@ -54,6 +54,8 @@ int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options
         std::fprintf(stderr, "vorlix444-cli: %s\n", s.refusal.c_str());
         return 1;
     }
+    if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
+                            static_cast<unsigned long long>(s.nodes));
     for (const auto& p : s.phases)
         if (!p.tokens.empty()) std::printf("%s\n", p.Formula().c_str());
     const bool solved = s.solved && PlaysToSolved(position, s);
@@ -69,7 +71,8 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     std::mt19937_64 rng(seed);
     std::vector<int> moves;
     std::vector<double> times;
-    int solved = 0;
+    int solved = 0, cut = 0;
+    std::uint64_t nodes = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < count; ++n) {
         const Cube position = randomState ? search::RandomStateCube(rng) : turnScramble();
@@ -78,6 +81,8 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (s.solved && PlaysToSolved(position, s)) ++solved;
         moves.push_back(s.obtm);
+        nodes += s.nodes;
+        cut += s.cut ? 1 : 0;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::sort(moves.begin(), moves.end());
@@ -92,6 +97,19 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     std::printf("moves over 60: %lld (%.1f %%)\n", static_cast<long long>(over60), 100.0 * static_cast<double>(over60) / count);
     std::printf("solves per second: %.1f\n", seconds > 0 ? count / seconds : 0.0);
     std::printf("time per position: median %.1f ms max %.1f ms\n", times[(times.size() - 1) / 2], times.back());
+    // The lengths, one line per length found.
+    std::printf("histogram:");
+    for (std::size_t i = 0; i < moves.size();) {
+        std::size_t j = i;
+        while (j < moves.size() && moves[j] == moves[i]) ++j;
+        std::printf(" %d:%zu", moves[i], j - i);
+        i = j;
+    }
+    std::printf("\n");
+    std::printf("positions searched: %llu per solve (budget %llu)%s\n",
+                static_cast<unsigned long long>(nodes / static_cast<std::uint64_t>(count)),
+                static_cast<unsigned long long>(options.nodes),
+                cut ? (", the time limit cut " + std::to_string(cut) + " searches").c_str() : "");
     std::printf("tables: %.2f s (%s, %zu bytes)\n", tableSeconds,
                 search::ShortTablesSource() == 2 ? "loaded from the cache file" : "built", search::ShortTablesBytes());
     std::printf("peak memory: %.1f MB\n", PeakMegabytes());
@@ -114,8 +132,14 @@ int Scramble(const Args& args) {
     }
     if (!randomState) return 2;
     const Cube position = search::RandomStateCube(seed);
-    const search::ShortSolution s = search::SolveShort(position);
-    if (!s.solved) return 1;
+    // No time limit and no other kind of solution: the scramble is a function of the seed alone.
+    search::ShortOptions options;
+    options.allowStageSolver = false;
+    const search::ShortSolution s = search::SolveShort(position, options);
+    if (!s.solved) {
+        std::fprintf(stderr, "vorlix444-cli: the search found no scramble for seed %llu\n", static_cast<unsigned long long>(seed));
+        return 1;
+    }
     std::vector<std::string> all;
     for (const auto& p : s.phases) all.insert(all.end(), p.tokens.begin(), p.tokens.end());
     std::printf("%s\n", Inverse(all).c_str());

@@ -170,11 +170,17 @@ std::uint32_t ColourMask(const ReductionState& s, int colour) {
 }
 
 // A breadth-first fill of a distance table from the goal states.
+// Every 65,536 states a build looks at its cancel flag.
+void CheckCancel(std::size_t head, const std::atomic<bool>* cancel) {
+    if ((head & 0xFFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) throw TablesCancelled{};
+}
+
 template <typename Expand>
-void Fill(std::vector<std::uint8_t>& table, std::vector<std::uint32_t> queue, Expand&& expand) {
+void Fill(std::vector<std::uint8_t>& table, std::vector<std::uint32_t> queue, const std::atomic<bool>* cancel, Expand&& expand) {
     for (std::uint32_t s : queue) table[s] = 0;
     std::size_t head = 0;
     while (head < queue.size()) {
+        CheckCancel(head, cancel);
         const std::uint32_t s = queue[head++];
         const std::uint8_t d = table[s];
         expand(s, [&](std::uint32_t t) {
@@ -657,7 +663,9 @@ struct ReductionTables::Impl {
         std::uint64_t nodes = 0;
         std::uint64_t maxNodes = ~0ull;
         bool Dfs(const S& x, int depthLeft, int prev) {
-            if ((++nodes & 127) == 0 && Clock::now() > lim.deadline) lim.expired = true;
+            if ((++nodes & 127) == 0 &&
+                ((lim.cancel && lim.cancel->load(std::memory_order_relaxed)) || Clock::now() > lim.deadline))
+                lim.expired = true;
             if (lim.expired) return true;
             if (nodes > maxNodes) return true;
             if (depthLeft <= NearDepth(x)) {
@@ -732,6 +740,8 @@ struct ReductionTables::Impl {
         for (int depth = Bound(t, x); depth < 40; ++depth) {
             if (first >= 0 && depth > first + slack) break;
             const bool stop = ida.Dfs(x, depth, last);
+            lim.nodes += ida.nodes;
+            ida.nodes = 0;
             if (lim.expired) return {};
             if (!ida.found.empty() && first < 0) first = depth;
             if (stop) break;
@@ -753,6 +763,7 @@ std::vector<PhaseCandidate> ReductionTables::Impl::RunAt(const ReductionTables& 
     Ida<S, N> ida{t, moves, lim, static_cast<std::size_t>(count), {}, {}, 0};
     ida.maxNodes = maxNodes;
     ida.Dfs(x, depth, last);
+    lim.nodes += ida.nodes;
     std::vector<PhaseCandidate> out;
     if (lim.expired) return out;
     for (auto& f : ida.found) {
@@ -763,7 +774,7 @@ std::vector<PhaseCandidate> ReductionTables::Impl::RunAt(const ReductionTables& 
     return out;
 }
 
-ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
+ReductionTables::ReductionTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
     auto report = [&](double f) {
         if (progress) progress(f);
     };
@@ -776,6 +787,7 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
         std::vector<std::uint32_t> q{goal};
         table[cb.Rank(goal)] = 0;
         for (std::size_t head = 0; head < q.size(); ++head) {
+            CheckCancel(head, cancel);
             const std::uint32_t x = q[head];
             const std::uint8_t d = table[cb.Rank(x)];
             for (int m : moves) {
@@ -797,6 +809,8 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
         std::vector<std::uint32_t> q{mm.highMask};
         p2w_[cb.Rank(mm.highMask) * 2] = 0;
         for (std::size_t head = 0; head < q.size(); ++head) {
+            CheckCancel(head, cancel);
+            if ((head & 0xFFFF) == 0) report(0.06 + 0.79 * static_cast<double>(head) / static_cast<double>(p2w_.size()));
             const std::uint32_t x = q[head] & 0xFFFFFF, par = q[head] >> 24;
             const std::uint8_t d = p2w_[cb.Rank(x) * 2 + par];
             for (int m : kPhase2Moves) {
@@ -815,7 +829,7 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
     {
         auto pack = [&](std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) { return P3CentreIndex(u, f, r, bit); };
         const std::uint32_t goal = pack(FaceSlots(0), FaceSlots(1), FaceSlots(2), 0);
-        Fill(p3c_, {goal}, [&](std::uint32_t idx, auto&& visit) {
+        Fill(p3c_, {goal}, cancel, [&](std::uint32_t idx, auto&& visit) {
             const int bit = static_cast<int>(idx & 1);
             std::uint32_t rest = idx >> 1;
             const std::uint32_t r = Scatter(cb.unrank70[rest % 70], 2, 4);
@@ -838,7 +852,7 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
             for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= p3c_[i] != 0xFF;
             if (solvable) goals.push_back(P2CentreIndex(kFBSlots, Scatter(cb.unrank70[a], 0, 5), 0));
         }
-        Fill(p2c_, goals, [&](std::uint32_t idx, auto&& visit) {
+        Fill(p2c_, goals, cancel, [&](std::uint32_t idx, auto&& visit) {
             const int par = static_cast<int>(idx & 1);
             const std::uint32_t a = (idx >> 1) % 70, r = (idx >> 1) / 70;
             const std::uint32_t fb = fbMasks[r], u = Scatter(cb.unrank70[a], 0, 5);
@@ -861,7 +875,7 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
             goals.push_back(Pair4Index(h, h));
         }
         const Pair4Moves& pm = PM();
-        Fill(pair_, goals, [&](std::uint32_t idx, auto&& visit) {
+        Fill(pair_, goals, cancel, [&](std::uint32_t idx, auto&& visit) {
             for (int m : kPhase3Moves) visit(pm.Apply(m, idx));
         });
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -29,9 +30,13 @@ struct ReductionState {
 // Reads a position (which must pass the solvability check) in the standard frame.
 ReductionState ReadReduction(const Cube& c);
 
+// What ends a phase search early besides its own node cap: a deadline and a cancel flag (set from
+// another thread). Searches given these limits add the nodes they visit to `nodes`.
 struct SearchLimits {
-    std::chrono::steady_clock::time_point deadline;
-    bool expired = false;  // set once a search ran past the deadline
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
+    bool expired = false;  // set once a search ran past the deadline or saw the cancel flag
+    std::uint64_t nodes = 0;
 };
 
 // A candidate solution of one phase: its moves and the state after them.
@@ -40,9 +45,13 @@ struct PhaseCandidate {
     ReductionState after;
 };
 
+// Thrown out of a table build whose cancel flag was set.
+struct TablesCancelled {};
+
 class ReductionTables {
 public:
-    explicit ReductionTables(const std::function<void(double)>& progress = {});  // builds every table
+    // Builds every table; throws TablesCancelled when `cancel` is set meanwhile.
+    explicit ReductionTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
     explicit ReductionTables(std::nullptr_t) {}         // empty, for a load from the cache file
     // The tables as byte blocks of fixed sizes (what the cache file stores).
     std::array<std::vector<std::uint8_t>*, 5> Parts() { return {&p1_, &p2c_, &p2w_, &p3c_, &pair_}; }

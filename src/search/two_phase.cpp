@@ -267,8 +267,10 @@ std::size_t TwoPhaseSolver::TableBytes() const {
 struct TwoPhaseSolver::Result {
     int maxLength;
     bool shortest;
-    std::chrono::steady_clock::time_point deadline;
-    bool timeUp = false;
+    const TwoPhaseLimits& limits;
+    bool timeUp = false;  // the search is to end: out of nodes, past the deadline or cancelled
+    bool cut = false;     // the deadline or the cancel flag ended it
+    std::uint64_t nodes = 0;
     std::optional<std::vector<int>> best;
 };
 
@@ -282,10 +284,15 @@ struct TwoPhaseSolver::Search {
     int after;     // the move before the solution, in the cube's own frame
     std::array<int, kMaxDepth + 1> path{};
     int phase1Length = 0;
-    std::uint32_t nodes = 0;
 
     bool Tick() {
-        if ((++nodes & 255u) == 0 && std::chrono::steady_clock::now() >= out.deadline) out.timeUp = true;
+        if (++out.nodes >= out.limits.maxNodes) out.timeUp = true;
+        if ((out.nodes & 255u) == 0 &&
+            ((out.limits.cancel && out.limits.cancel->load(std::memory_order_relaxed)) ||
+             std::chrono::steady_clock::now() >= out.limits.deadline)) {
+            out.timeUp = true;
+            out.cut = true;
+        }
         return out.timeUp;
     }
 
@@ -381,23 +388,29 @@ struct TwoPhaseSolver::Search {
 std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxLength,
                                                       std::chrono::steady_clock::time_point deadline,
                                                       int after) const {
-    return Run(c, maxLength, deadline, after, false);
+    return Run(c, maxLength, TwoPhaseLimits{~0ull, deadline, nullptr}, after, false).moves;
 }
 
 std::optional<std::vector<int>> TwoPhaseSolver::SolveShortest(const Cube333& c, int maxLength,
                                                               std::chrono::steady_clock::time_point deadline,
                                                               int after) const {
-    return Run(c, maxLength, deadline, after, true);
+    return Run(c, maxLength, TwoPhaseLimits{~0ull, deadline, nullptr}, after, true).moves;
 }
 
-std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLength,
-                                                    std::chrono::steady_clock::time_point deadline, int after,
-                                                    bool shortest) const {
-    if (!IsSolvable333(c) || maxLength < 0) return std::nullopt;
-    if (c == SolvedCube333()) return std::vector<int>{};
+TwoPhaseResult TwoPhaseSolver::SolveShortest(const Cube333& c, int maxLength, const TwoPhaseLimits& limits,
+                                             int after) const {
+    return Run(c, maxLength, limits, after, true);
+}
+
+TwoPhaseResult TwoPhaseSolver::Run(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after,
+                                   bool shortest) const {
+    if (!IsSolvable333(c) || maxLength < 0) return {};
+    if (c == SolvedCube333()) return {std::vector<int>{}, 0, false};
     if (after >= kMoveCount333) after = -1;
-    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    Result out{std::min(maxLength, kMaxDepth), shortest, deadline, false, std::nullopt};
+    if (std::chrono::steady_clock::now() >= limits.deadline ||
+        (limits.cancel && limits.cancel->load(std::memory_order_relaxed)))
+        return {std::nullopt, 0, true};
+    Result out{std::min(maxLength, kMaxDepth), shortest, limits, false, false, 0, std::nullopt};
     // The cube (frames 0..2) and its inverse (3..5) in each of the three frames, searched side by
     // side one phase-1 depth at a time.
     const Frames& frames = TheFrames();
@@ -429,10 +442,10 @@ std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLen
             fr.search.phase1Length = d1;
             const bool end = fr.search.Phase1(fr.twist, fr.flip, fr.sliceSorted, 0, d1, fr.after);
             // Time up: the best so far (none, unless the shortest was asked for).
-            if (end || out.timeUp) return out.best;
+            if (end || out.timeUp) return {std::move(out.best), out.nodes, out.cut};
         }
     }
-    return out.best;
+    return {std::move(out.best), out.nodes, out.cut};
 }
 
 }  // namespace vx::search

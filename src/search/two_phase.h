@@ -7,6 +7,7 @@
 // solves the cube). A cube may be far nearer the group of one axis than of another.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,20 @@
 #include "search/cube333.h"
 
 namespace vx::search {
+
+// What may end a two-phase search before it is done: a number of nodes (the same on every machine:
+// a search ended by it gives the same answer everywhere), a deadline and a cancel flag (which do not).
+struct TwoPhaseLimits {
+    std::uint64_t maxNodes = ~0ull;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+struct TwoPhaseResult {
+    std::optional<std::vector<int>> moves;  // the shortest solution found, if any
+    std::uint64_t nodes = 0;                // nodes visited
+    bool cut = false;                       // the deadline or the cancel flag ended it
+};
 
 class TwoPhaseSolver {
 public:
@@ -36,6 +51,10 @@ public:
                                                   std::chrono::steady_clock::time_point deadline,
                                                   int after = -1) const;
 
+    // The shortest solution of at most maxLength moves found within the limits (the nodes, the
+    // deadline, the cancel flag), going on after each solution for a shorter one.
+    TwoPhaseResult SolveShortest(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after = -1) const;
+
     // Sizes of the tables, for benchmarks and notes.
     std::size_t TableBytes() const;
 
@@ -54,8 +73,7 @@ private:
     struct Result;
     struct Search;
     friend struct Search;
-    std::optional<std::vector<int>> Run(const Cube333& c, int maxLength, std::chrono::steady_clock::time_point deadline,
-                                        int after, bool shortest) const;
+    TwoPhaseResult Run(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after, bool shortest) const;
 
     std::vector<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
     std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
