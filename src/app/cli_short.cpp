@@ -1,5 +1,6 @@
 // vorlix444-cli's short-solver commands: solve --short, bench --short, scramble --random-state.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -40,6 +41,24 @@ std::string Inverse(const std::vector<std::string>& tokens) {
     return out;
 }
 
+// The tables, with a progress line on stderr while they are built when stderr is a terminal.
+void PrepareTables() {
+    if (search::ShortTablesReady()) return;
+    if (!::isatty(STDERR_FILENO)) {
+        search::PrepareShortTables();
+        return;
+    }
+    int shown = -1;
+    search::PrepareShortTables([&shown](double fraction) {
+        const int percent = static_cast<int>(fraction * 100.0);
+        if (percent == shown || percent >= 100) return;
+        shown = percent;
+        std::fprintf(stderr, "\rvorlix444-cli: building the short solver's tables: %3d %%", percent);
+        std::fflush(stderr);
+    });
+    if (shown >= 0) std::fprintf(stderr, "\r\033[K");
+}
+
 double PeakMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -49,6 +68,7 @@ double PeakMegabytes() {
 }  // namespace
 
 int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options) {
+    if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
         std::fprintf(stderr, "vorlix444-cli: %s\n", s.refusal.c_str());
@@ -66,7 +86,7 @@ int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
                const search::ShortOptions& options) {
     const auto tableStart = std::chrono::steady_clock::now();
-    search::PrepareShortTables();
+    PrepareTables();
     const double tableSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
     std::mt19937_64 rng(seed);
     std::vector<int> moves;
@@ -135,6 +155,7 @@ int Scramble(const Args& args) {
     // No time limit and no other kind of solution: the scramble is a function of the seed alone.
     search::ShortOptions options;
     options.allowStageSolver = false;
+    PrepareTables();
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.solved) {
         std::fprintf(stderr, "vorlix444-cli: the search found no scramble for seed %llu\n", static_cast<unsigned long long>(seed));

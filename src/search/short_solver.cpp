@@ -1,16 +1,9 @@
 #include "search/short_solver.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +14,7 @@
 #include "search/cube333.h"
 #include "search/short_phases.h"
 #include "search/short_pieces.h"
+#include "search/table_file.h"
 #include "search/two_phase.h"
 #include "solver/letter_tables.h"
 #include "solver/solvable_check.h"
@@ -126,148 +120,41 @@ std::optional<Cube333> ReadCube333(const Cube& c) {
 std::mutex gCacheMutex;
 std::optional<std::filesystem::path> gCacheFolder;  // unset: the user's cache directory
 std::mutex gTablesMutex;
-std::unique_ptr<ReductionTables> gTables;
 std::atomic<bool> gReady{false};
 int gSource = 0;
 double gSeconds = 0;
 
-constexpr char kMagic[8] = {'V', 'X', '4', 'S', 'H', 'R', 'T', '\n'};
-constexpr std::uint32_t kVersion = 3;
-
-std::uint64_t Checksum(const std::vector<std::uint8_t>& data, std::uint64_t h) {
-    const std::size_t n = data.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, data.data() + i, 8);
-        h = (h ^ v) * 0x100000001b3ull;
-        h ^= h >> 29;
-    }
-    for (; i < n; ++i) h = (h ^ data[i]) * 0x100000001b3ull;
-    return h;
-}
-
-struct Header {
-    char magic[8];
-    std::uint32_t version;
-    std::uint32_t parts;
-    std::uint64_t fingerprint;
-    std::uint64_t sizes[5];
-    std::uint64_t checksum;
+// Every table the search reads: one immutable object, made once per process.
+struct ShortTables {
+    ShortTables(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
+        : reduction(file, progress, cancel), finish(file) {}
+    ReductionTables reduction;
+    TwoPhaseSolver finish;
 };
-
-// A read-only mapping of a regular file; nothing for anything else (a FIFO, a device, a folder),
-// which is never read and so never waited on.
-class MappedFile {
-public:
-    explicit MappedFile(const std::filesystem::path& file) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (p != MAP_FAILED) {
-                data_ = static_cast<const std::uint8_t*>(p);
-                size_ = static_cast<std::size_t>(st.st_size);
-            }
-        }
-        ::close(fd);
-    }
-    ~MappedFile() {
-        if (data_) ::munmap(const_cast<std::uint8_t*>(data_), size_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    const std::uint8_t* data() const { return data_; }
-    std::size_t size() const { return size_; }
-
-private:
-    const std::uint8_t* data_ = nullptr;
-    std::size_t size_ = 0;
-};
-
-std::unique_ptr<ReductionTables> LoadCache(const std::filesystem::path& file) {
-    const MappedFile in(file);
-    Header h{};
-    if (in.size() < sizeof h) return nullptr;
-    std::memcpy(&h, in.data(), sizeof h);
-    const auto sizes = ReductionTables::PartSizes();
-    if (std::memcmp(h.magic, kMagic, 8) != 0 || h.version != kVersion || h.parts != 5 ||
-        h.fingerprint != ReductionLayoutFingerprint())
-        return nullptr;
-    std::size_t total = sizeof h;
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (h.sizes[i] != sizes[i]) return nullptr;
-        total += sizes[i];
-    }
-    if (in.size() != total) return nullptr;
-    auto t = std::make_unique<ReductionTables>(nullptr);
-    auto parts = t->Parts();
-    std::uint64_t sum = 0xcbf29ce484222325ull;
-    std::size_t at = sizeof h;
-    for (std::size_t i = 0; i < 5; ++i) {
-        parts[i]->assign(in.data() + at, in.data() + at + sizes[i]);
-        at += sizes[i];
-        sum = Checksum(*parts[i], sum);
-    }
-    if (sum != h.checksum) return nullptr;
-    return t;
-}
-
-void WriteCache(const std::filesystem::path& file, ReductionTables& t) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    Header h{};
-    std::memcpy(h.magic, kMagic, 8);
-    h.version = kVersion;
-    h.parts = 5;
-    h.fingerprint = ReductionLayoutFingerprint();
-    std::uint64_t sum = 0xcbf29ce484222325ull;
-    auto parts = t.Parts();
-    for (std::size_t i = 0; i < 5; ++i) {
-        h.sizes[i] = parts[i]->size();
-        sum = Checksum(*parts[i], sum);
-    }
-    h.checksum = sum;
-    // Written beside the file and renamed over it, so a reader never sees half a file.
-    const auto temp = file.parent_path() / (file.filename().string() + ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(&h)));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        for (auto* p : parts) out.write(reinterpret_cast<const char*>(p->data()), static_cast<std::streamsize>(p->size()));
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-}
+std::unique_ptr<const ShortTables> gTables;
 
 // The tables, loaded or built by the first caller (the others wait); nullptr when `cancel` was set
-// before they were ready.
-const ReductionTables* Tables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
+// before they were ready. What the cache file lacks (or holds damaged, or of another layout) is
+// built, and the file written again.
+const ShortTables* Tables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
     std::lock_guard lock(gTablesMutex);
     if (gReady) return gTables.get();
     try {
         const auto start = Clock::now();
         const std::filesystem::path file = ShortTableCacheFile();
-        if (!file.empty()) gTables = LoadCache(file);
-        if (gTables) {
-            gSource = 2;
-        } else {
-            gTables = std::make_unique<ReductionTables>(progress, cancel);
-            gSource = 1;
-            if (!file.empty()) WriteCache(file, *gTables);
+        auto tables = std::make_unique<const ShortTables>(TableFileReader(file), progress, cancel);
+        const bool built = tables->reduction.Built() || tables->finish.Built();
+        gSource = built ? 1 : 2;
+        if (built && !file.empty()) {
+            std::vector<TableBlock> blocks;
+            tables->reduction.Blocks(blocks);
+            tables->finish.Blocks(blocks);
+            WriteTableFile(file, blocks);
         }
-        gTables->PrepareNearStates();
-        TwoPhaseSolver::Shared();
+        gTables = std::move(tables);
         gSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         gReady = true;
     } catch (const TablesCancelled&) {
-        gTables.reset();
         return nullptr;
     }
     if (progress) progress(1.0);
@@ -406,9 +293,10 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 }
 
 template <typename Choice>
-SearchEnd SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choices, Found& best,
+SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
                           const SearchLimits& limits, std::uint64_t budget, int threads) {
-    const TwoPhaseSolver& finisher = TwoPhaseSolver::Shared();
+    const ReductionTables& t = tables.reduction;
+    const TwoPhaseSolver& finisher = tables.finish;
     SearchEnd end;
     Frontier q2{{}, {}, kAfter2}, q3{{}, {}, kAfter3};
     SearchLimits first{limits.deadline, limits.cancel};  // phase 1 takes about a millisecond
@@ -590,7 +478,7 @@ bool PrepareShortTables(const std::function<void(double)>& progress, const std::
 }
 int ShortTablesSource() { return gReady ? gSource : 0; }
 double ShortTablesSeconds() { return gReady ? gSeconds : 0.0; }
-std::size_t ShortTablesBytes() { return gReady ? gTables->Bytes() + TwoPhaseSolver::Shared().TableBytes() : 0; }
+std::size_t ShortTablesBytes() { return gReady ? gTables->reduction.Bytes() + gTables->finish.TableBytes() : 0; }
 
 ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
     ShortSolution out;
@@ -602,12 +490,12 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         out.solved = true;
         return out;
     }
-    const ReductionTables* tables = Tables({}, options.cancel);  // the time limit counts from here
+    const ShortTables* tables = Tables({}, options.cancel);  // the time limit counts from here
     if (!tables) {
         out.cancelled = out.cut = true;
         return out;
     }
-    const ReductionTables& t = *tables;
+    const ReductionTables& t = tables->reduction;
     SearchLimits lim;
     lim.cancel = options.cancel;
     if (options.timeLimit) {
@@ -639,7 +527,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
     Found best;
     const int threads = options.threads > 0 ? options.threads
                                             : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    const SearchEnd end = SearchBestFirst(t, choices, best, lim, std::max<std::uint64_t>(options.nodes, 1), threads);
+    const SearchEnd end = SearchBestFirst(*tables, choices, best, lim, std::max<std::uint64_t>(options.nodes, 1), threads);
     out.nodes = end.nodes;
     out.cut = end.cut;
     if (options.cancel && options.cancel->load()) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "search/cube333.h"
+#include "search/table_file.h"
 
 namespace vx::search {
 
@@ -33,8 +34,12 @@ struct TwoPhaseResult {
 
 class TwoPhaseSolver {
 public:
-    // Builds its tables once (the first call; later calls and other threads wait for it).
+    // One built in memory once (the first call; later calls and other threads wait for it).
     static const TwoPhaseSolver& Shared();
+    // Takes its tables from the cache file where it holds them, builds the rest.
+    explicit TwoPhaseSolver(const TableFileReader& file);
+    bool Built() const { return built_; }
+    void Blocks(std::vector<TableBlock>& out) const;
 
     // Shortest found solution of at most maxLength moves within the deadline; nullopt when none
     // (also for a cube that cannot be reached by turns). Returns as soon as it has one.
@@ -75,8 +80,11 @@ private:
     friend struct Search;
     TwoPhaseResult Run(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after, bool shortest) const;
 
-    std::vector<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
-    std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
+    void BuildAll();
+    Table<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
+    Table<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
+    std::shared_ptr<const MappedFile> mapping_;
+    bool built_ = false;
 };
 
 }  // namespace vx::search

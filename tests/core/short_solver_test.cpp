@@ -6,6 +6,7 @@
 // command-line runs (which share one cache folder inside the test). The searches are bounded by
 // node budgets, not by time, so what they find does not depend on the machine's speed or load.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -251,6 +252,17 @@ TEST(ShortSolverCli, CacheFileSolveBenchAndScramble) {
         out << bad;
     }
     EXPECT_TRUE(vx::test::RunCli("solve --short Dw+").out.ends_with("moves: 1 solved: yes\n"));
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string again((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(again, bytes);
+    }
+    // A FIFO (or anything but a regular file) in its place is never opened for a read that waits:
+    // it is replaced by the tables' file.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(vx::test::RunCli("solve --short Fw-").out.ends_with("moves: 1 solved: yes\n"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
     {
         std::ifstream in(file, std::ios::binary);
         const std::string again((std::istreambuf_iterator<char>(in)), {});
