@@ -173,10 +173,14 @@ int Solve(const Args& given) {
     std::optional<std::string_view> typed;
     StartPosition start;
     bool shortSolve = false;
+    std::optional<std::string> batch;
     search::ShortOptions shortOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--short") {
             shortSolve = true;
+        } else if (args[i] == "--batch") {
+            if (i + 1 == args.size()) return UsageError("--batch needs a FILE (or - for standard input)");
+            batch = std::string(args[++i]);
         } else if (const auto status = TakeShortOption(args, i, shortOptions)) {
             if (*status) return *status;
         } else if (args[i] == "--state" || args[i] == "--facelets") {
@@ -195,6 +199,11 @@ int Solve(const Args& given) {
             typed = args[i];
         }
     }
+    if (batch) {
+        if (!shortSolve) return UsageError("--batch goes with --short");
+        if (typed || start.stateFile || start.facelets) return UsageError("--batch takes its positions from FILE only");
+        return SolveShortBatch(*batch, shortOptions, notation);
+    }
     // The formula is read and checked before anything else happens, as apply reads it.
     std::string formula;
     if (typed) {
@@ -211,7 +220,7 @@ int Solve(const Args& given) {
         std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
         return 1;
     }
-    if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions);
+    if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions, notation);
     const SolveOutcome outcome = SolveCube(st, hooks, host);
     const bool solved = outcome == SolveOutcome::Solved;
     std::printf("moves: %d solved: %s\n", st.MoveCount, solved ? "yes" : "no");

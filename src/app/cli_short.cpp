@@ -3,6 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +18,9 @@
 #include "app/cli_commands.h"
 #include "formula/executor.h"
 #include "model/cube.h"
+#include "notation/facelets.h"
+#include "notation/notation.h"
+#include "notation/printer.h"
 #include "search/random_state.h"
 #include "search/short_solver.h"
 #include "solver/solvable_check.h"
@@ -67,7 +75,7 @@ double PeakMegabytes() {
 
 }  // namespace
 
-int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options) {
+int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation) {
     if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
@@ -77,10 +85,96 @@ int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options
     if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
                             static_cast<unsigned long long>(s.nodes));
     for (const auto& p : s.phases)
-        if (!p.tokens.empty()) std::printf("%s\n", p.Formula().c_str());
+        if (!p.tokens.empty())
+            std::printf("%s\n", notation == Notation::Vorlix ? p.Formula().c_str() : PrintFormula(p.Formula(), notation).c_str());
     const bool solved = s.solved && PlaysToSolved(position, s);
     std::printf("moves: %d solved: %s\n", s.obtm, solved ? "yes" : "no");
     return solved ? 0 : 1;
+}
+
+int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation) {
+    // The lines: standard input, or a regular file (anything else is refused, never waited on).
+    std::vector<std::string> lines;
+    {
+        std::ifstream file;
+        if (source != "-") {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(source, ec)) {
+                std::fprintf(stderr, "vorlix444-cli: --batch %s: not a regular file\n", source.c_str());
+                return 1;
+            }
+            file.open(source);
+            if (!file) {
+                std::fprintf(stderr, "vorlix444-cli: --batch %s: cannot be read\n", source.c_str());
+                return 1;
+            }
+        }
+        std::istream& in = source == "-" ? std::cin : file;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    // Each line read first: 96 facelet letters (blanks allowed between them), else a formula
+    // applied to the solved cube.
+    struct Item {
+        Cube position{};
+        std::string error;
+        search::ShortSolution solution;
+    };
+    std::vector<Item> items(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::string letters;
+        for (char ch : lines[k])
+            if (ch != ' ' && ch != '\t' && ch != '\r') letters += ch;
+        Item& item = items[k];
+        if (letters.size() == 96 && letters.find_first_not_of("URFDLB") == std::string::npos) {
+            const FaceletReading r = ReadFacelets(letters);
+            if (!r.ok()) item.error = r.verdict.english;
+            item.position = r.cube;
+        } else {
+            const Reading r = ReadTyped(lines[k], notation);
+            if (!r.ok()) {
+                item.error = RefusalMessageEn(*r.refusal);
+                continue;
+            }
+            MainState st = HeadlessState();
+            HeadlessHooks hooks(st);
+            st.Scrambling = kTrue;
+            Shikiset(st, hooks, r.Formula());
+            item.position = st.CubeState;
+        }
+        if (item.error.empty())
+            if (const PositionVerdict v = CheckPosition(item.position); !v.ok()) item.error = "the position cannot be solved: " + v.english;
+    }
+    if (std::any_of(items.begin(), items.end(), [](const Item& i) { return i.error.empty() && !IsSolved(i.position); }))
+        PrepareTables();
+    // The positions on all cores, one search thread each (the answer does not depend on it).
+    search::ShortOptions one = options;
+    one.threads = 1;
+    const unsigned workers = options.threads > 0 ? static_cast<unsigned>(options.threads)
+                                                 : std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < items.size();)
+            if (items[k].error.empty()) items[k].solution = search::SolveShort(items[k].position, one);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned k = 1; k < std::min<std::size_t>(workers, items.size()); ++k) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // One line per position, in input order: the solution and its turns, or the line's error.
+    int failed = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        Item& item = items[k];
+        if (item.error.empty() && !(item.solution.solved && PlaysToSolved(item.position, item.solution)))
+            item.error = "no solution found";
+        if (!item.error.empty()) {
+            ++failed;
+            std::printf("line %zu: error: %s\n", k + 1, item.error.c_str());
+            continue;
+        }
+        const std::string formula = PrintFormula(item.solution.Formula(), notation);
+        std::printf("%s%s(%d)\n", formula.c_str(), formula.empty() ? "" : " ", item.solution.obtm);
+    }
+    return failed == 0 ? 0 : 1;
 }
 
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
