@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/cli_notation.h"
 #include "formula/executor.h"
 #include "model/cube.h"
 #include "search/random_state.h"
@@ -51,7 +52,7 @@ double PeakMegabytes() {
 int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options) {
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
-        std::fprintf(stderr, "vorlix444-cli: %s\n", s.refusal.c_str());
+        PrintRefusal(s.refusal);
         return 1;
     }
     for (const auto& p : s.phases)
@@ -104,15 +105,18 @@ int Scramble(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--random-state") {
             randomState = true;
-        } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            const auto s = ParseNumber<std::uint64_t>(args[++i]);
-            if (!s) return 2;
+        } else if (args[i] == "--seed") {
+            if (i + 1 == args.size()) return UsageError("--seed needs a number");
+            const std::string value(args[++i]);
+            const auto s = ParseNumber<std::uint64_t>(value);
+            if (!s) return UsageError("--seed needs a number from 0 to 18446744073709551615, not \"" + value + "\"");
             seed = *s;
         } else {
-            return 2;
+            return UsageError(args[i].starts_with("--") ? "unknown option " + std::string(args[i])
+                                                        : "scramble takes no argument \"" + std::string(args[i]) + "\"");
         }
     }
-    if (!randomState) return 2;
+    if (!randomState) return UsageError("scramble needs --random-state (the only kind of scramble it makes)");
     const Cube position = search::RandomStateCube(seed);
     const search::ShortSolution s = search::SolveShort(position);
     if (!s.solved) return 1;

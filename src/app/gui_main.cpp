@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
     // wrong value is refused even without a display.
     const vx::LanguageOption option = vx::LanguageFromArguments(argc, argv);
     if (!option.error.isEmpty()) {
-        std::fprintf(stderr, "vorlix444: %s\n", option.error.toLocal8Bit().constData());
+        // One line, whatever the refused value holds.
+        QString line = option.error;
+        line.replace('\r', "\\r").replace('\n', "\\n");
+        std::fprintf(stderr, "vorlix444: %s\n", line.toLocal8Bit().constData());
         return 2;
     }
     QApplication app(argc, argv);

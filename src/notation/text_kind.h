@@ -1,0 +1,21 @@
+// What a pasted or typed text looks like, so that a box that cannot use it can say what it is:
+// a facelet string pasted into the formula box, a formula given where a position is wanted.
+#pragma once
+
+#include <string_view>
+
+namespace vx {
+
+enum class TextKind {
+    Blank,     // nothing but blanks and line ends
+    Facelets,  // 96 face letters U R F D L B (blanks and line ends between them ignored)
+    Formula,   // reads as a formula in the program's notation or in standard notation, and is
+               // more than face letters (a turn direction, a lower-case layer, a rotation, ...)
+    Other,
+};
+
+// Text of face letters alone is a formula too ("RU" runs R+U+), so it is Facelets when there
+// are exactly 96 of them and Other otherwise: neither kind can be told for sure.
+TextKind WhatTextLooksLike(std::string_view text);
+
+}  // namespace vx
