@@ -174,7 +174,9 @@ TEST(Facelets, WhatATextLooksLike) {
         {"r+uw-X+", TextKind::Formula},
         {"hello", TextKind::Other},
         {"R+U-Q", TextKind::Other},
-        {scrambled.substr(0, 95) + "x", TextKind::Other},  // a rotation letter among 95 face letters
+        {scrambled.substr(0, 95) + "x", TextKind::Other},
+        {"X" + scrambled.substr(1), TextKind::Other},  // reads as a formula, but is a facelet string with a slip
+        {"R2 U2 R2", TextKind::Formula},
     };
     for (const auto& c : cases) EXPECT_EQ(WhatTextLooksLike(c.text), c.kind) << c.text;
 }

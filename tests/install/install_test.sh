@@ -69,7 +69,7 @@ done
 
 # The installed window: its help under the prefix, the user's files in the configuration folder.
 mkdir -p "$tmp/start"
-paths=$(cd "$tmp/start" && XDG_CONFIG_HOME="$tmp/config" "${nodisplay[@]}" "$prefix/bin/vorlix444" --paths)
+paths=$(cd "$tmp/start" && XDG_CONFIG_HOME="$tmp/config" "${nodisplay[@]}" "$prefix/bin/vorlix444" --paths) || bad "the installed vorlix444 --paths failed"
 expect() { grep -qxF "$1" <<<"$paths" || { echo "$paths"; bad "vorlix444 --paths lacks: $1"; }; }
 expect "installed: yes"
 expect "help (ja): $prefix/share/vorlix444/help/ja.html"
@@ -86,12 +86,12 @@ while IFS= read -r line; do
 done <<<"$paths"
 
 # The program of the build tree keeps them where it was started.
-paths=$(cd "$tmp/start" && XDG_CONFIG_HOME="$tmp/config" "$build/vorlix444" --paths)
+paths=$(cd "$tmp/start" && XDG_CONFIG_HOME="$tmp/config" "$build/vorlix444" --paths) || bad "the build tree's vorlix444 --paths failed"
 expect "installed: no"
 expect "help (ja): $build/help/ja.html"
 expect "settings file: $tmp/start/RC444.INI"
 
-out=$("$prefix/bin/vorlix444-cli" solve "R+U-")
+out=$("$prefix/bin/vorlix444-cli" solve "R+U-") || bad "the installed vorlix444-cli solve failed"
 [ "$(tail -n 1 <<<"$out" | sed 's/^moves: [0-9]* //')" = "solved: yes" ] || { echo "$out" | tail -n 3; bad "the installed vorlix444-cli did not solve"; }
 
 exit $fail
