@@ -41,7 +41,9 @@ TEST(AnimationPictures, WriteFramesAndStrip) {
         for (int c = 0; c < cols; ++c) {
             const QString name = QString("%1/%2-%3.png").arg(dir, QString::fromStdString(turns[row])).arg(c);
             // A picture equal to the one before it would be a frame that shows no motion.
-            if (c > 0) EXPECT_NE(shown[static_cast<std::size_t>(c)], shown[static_cast<std::size_t>(c) - 1]) << name.toStdString();
+            if (c > 0) {
+                EXPECT_NE(shown[static_cast<std::size_t>(c)], shown[static_cast<std::size_t>(c) - 1]) << name.toStdString();
+            }
             EXPECT_TRUE(shown[static_cast<std::size_t>(c)].save(name)) << name.toStdString();
             if (row < 7) painter.drawImage(c * crop.width(), static_cast<int>(row) * crop.height(), shown[static_cast<std::size_t>(c)], crop.x(), crop.y(), crop.width(), crop.height());
         }
