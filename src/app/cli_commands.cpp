@@ -18,6 +18,7 @@
 #include "model/position_check.h"
 #include "notation/facelets.h"
 #include "notation/printer.h"
+#include "notation/text_kind.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
 
@@ -106,15 +107,19 @@ bool PlaceStartPosition(MainState& st, const StartPosition& start) {
         const FileResult r = LoadStateFile(st, std::filesystem::path(std::string(*start.stateFile)));
         if (!r.ok()) {
             // A file that was read but holds no sound position is refused like any position.
-            const char* lead = r.status == FileStatus::Damaged ? "the position cannot be solved: " : "";
-            std::fprintf(stderr, "vorlix444-cli: %s%s\n", lead, r.english.c_str());
+            const std::string lead = r.status == FileStatus::Damaged ? "the position cannot be solved: " : "";
+            PrintRefusal(lead + r.english);
             return false;
         }
     }
     if (start.facelets) {
         const FaceletReading r = ReadFacelets(*start.facelets);
         if (!r.ok()) {
-            std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", r.verdict.english.c_str());
+            std::string why = "the position cannot be solved: " + r.verdict.english;
+            // A formula given as facelets (or the other way round) is named for what it is.
+            if (WhatTextLooksLike(*start.facelets) == TextKind::Formula)
+                why += "; this looks like a formula: give it as FORMULA, not with --facelets";
+            PrintRefusal(why);
             return false;
         }
         st.CubeState = st.Snapshot = r.cube;
@@ -217,7 +222,7 @@ int Solve(const Args& given) {
     if (!PlaceStartPosition(st, start)) return 1;
     if (!formula.empty()) RunAsScramble(st, [&] { Shikiset(st, hooks, formula); });
     if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
-        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
+        PrintRefusal("the position cannot be solved: " + verdict.english);
         return 1;
     }
     if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions, notation);

@@ -53,7 +53,8 @@ constexpr const char* kHelpDetails =
     "  wca     standard notation: R R' R2, Rw and r (two layers), 3Rw, 2R (the second layer\n"
     "          alone), 2-3Rw (both middle layers), x y z, (R U)2, [R, U], [R: U], // comments;\n"
     "          moves are separated by blanks\n"
-    "  A formula that cannot be read is refused with one line on stderr (status 2).\n"
+    "Every refusal is one line on stderr that says what was refused and why: status 2 for a\n"
+    "usage error or a formula that cannot be read, 1 for a position or file that cannot be used.\n"
     "\n"
     "face lines (apply): \"U: \" .. \"D: \" in the order U F R B L D, each with the colours\n"
     "of cells 1..16 as letters: W white, R red, B blue, O orange, G green, Y yellow, ? other.\n"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         if (!known) vx::cli::UsageError(std::string(cmd.starts_with("-") ? "unknown option " : "unknown command ") + std::string(cmd));
     }
     if (status == vx::cli::kStatusRefused) return 2;
-    if (status == 2) std::fputs(kUsage, stderr);
+    // A refusal is one line that says what was wrong; --help shows the usage.
+    if (status == 2 && !vx::cli::RefusalPrinted()) vx::cli::UsageError("the arguments cannot be used");
     return status;
 }

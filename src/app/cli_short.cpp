@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/cli_notation.h"
 #include "formula/executor.h"
 #include "model/cube.h"
 #include "notation/facelets.h"
@@ -79,7 +80,7 @@ int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options
     if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
-        std::fprintf(stderr, "vorlix444-cli: %s\n", s.refusal.c_str());
+        PrintRefusal(s.refusal);
         return 1;
     }
     if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
@@ -236,15 +237,18 @@ int Scramble(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--random-state") {
             randomState = true;
-        } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            const auto s = ParseNumber<std::uint64_t>(args[++i]);
-            if (!s) return 2;
+        } else if (args[i] == "--seed") {
+            if (i + 1 == args.size()) return UsageError("--seed needs a number");
+            const std::string value(args[++i]);
+            const auto s = ParseNumber<std::uint64_t>(value);
+            if (!s) return UsageError("--seed needs a number from 0 to 18446744073709551615, not \"" + value + "\"");
             seed = *s;
         } else {
-            return 2;
+            return UsageError(args[i].starts_with("--") ? "unknown option " + std::string(args[i])
+                                                        : "scramble takes no argument \"" + std::string(args[i]) + "\"");
         }
     }
-    if (!randomState) return 2;
+    if (!randomState) return UsageError("scramble needs --random-state (the only kind of scramble it makes)");
     const Cube position = search::RandomStateCube(seed);
     // No time limit and no other kind of solution: the scramble is a function of the seed alone.
     search::ShortOptions options;
