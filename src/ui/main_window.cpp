@@ -141,6 +141,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     TranslateWindow(this);
     OnLanguageChanged(this, [this] {
         FitCaptions();
+        RedrawCube();
         // An open help window shows the document of the new language.
         if (auto* help = findChild<HelpWindow*>("HelpWindow", Qt::FindDirectChildrenOnly))
             help->SetLanguage(LanguageCode(CurrentLanguage()));
@@ -460,22 +461,15 @@ void MainWindow::Shikiset(std::string_view formula) {
 
 void MainWindow::Shokika() {
     st.CubeState = SolvedCube();
-    view_->surface.Clear();
+    st.PieceTables = ResetLetterTables();
     lblTESU->clear();
     lblJikan->clear();
-    view_->DrawGrid();
-    view_->ComputeAnchors();
-    view_->PaintStickers(st);
-    st.Snapshot = st.CubeState;
-    st.PieceTables = ResetLetterTables();
-    client_->update();
+    RedrawCube();
 }
 
 void MainWindow::RebuildSurface(qreal devicePixelRatio) {
     view_->Rescale(scale_ ? scale_->Scale() : 1.0, devicePixelRatio);
-    view_->ComputeAnchors();
-    view_->DrawGrid();
-    view_->PaintStickers(st);
+    RedrawCube();
     // The pictures at their new size and ratio, and the mode line at its font's width.
     for (const auto& [targets, members] : {std::pair{std::span<const ClickTarget>(kImage1), Image1.data()},
                                            std::pair{std::span<const ClickTarget>(kImage2), Image2.data()}})
@@ -513,11 +507,7 @@ void MainWindow::AnimateTurn(std::string_view layer, std::string_view direction)
 }
 
 void MainWindow::RedrawAfterTurn() {
-    view_->ComputeAnchors();
-    view_->surface.Clear();
-    view_->DrawGrid();
-    view_->PaintStickers(st);
-    client_->update();
+    RedrawCube();
     if (st.Scrambling == kFalse) Delay(st.AnimationSpeed);
 }
 
@@ -721,10 +711,16 @@ void MainWindow::RestoreAction() {
 }
 
 void MainWindow::RedrawCube() {
+    // The one redraw of the picture: whatever changed (a turn, a restore, the colours, the scale,
+    // the language, a stroke of the colour editor), the whole picture of what is shown (the
+    // editor's painting while it is open, else the model) at the current scale, and a repaint of
+    // the widget that shows it.
+    const Cube& shown = editor_ && editor_->Editing() ? editor_->Painted() : st.CubeState;
+    st.Snapshot = st.CubeState;  // the model's contract: what is drawn is what the next turn reads
     view_->ComputeAnchors();
     view_->surface.Clear();
     view_->DrawGrid();
-    view_->PaintStickers(st);
+    view_->PaintCube(shown);
     client_->update();
 }
 
@@ -865,11 +861,7 @@ void MainWindow::mnuHaishoku_Click() {
     if (!colours_)
         colours_ = new ColourSchemeDialog(view_->palette, [this](const StickerPalette& p) {
             view_->palette = p;
-            view_->surface.Clear();
-            view_->ComputeAnchors();
-            view_->DrawGrid();
-            view_->PaintStickers(st);
-            client_->update();
+            RedrawCube();
         }, this);
     colours_->show();
     colours_->raise();
