@@ -292,6 +292,7 @@ const std::vector<Command>& Commands() {
         {"solve", &Solve},
         {"bench", &Bench},
         {"scramble", &Scramble},
+        {"stats", &Stats},
     };
     return commands;
 }
