@@ -184,7 +184,9 @@ TEST(SessionStats, IncrementalFiguresEqualARecount) {
             ASSERT_EQ(a.rolling[k].current, b.rolling[k].current) << "step " << step << " k " << k;
             ASSERT_EQ(a.rolling[k].best, b.rolling[k].best) << "step " << step << " k " << k;
             ASSERT_EQ(a.rolling[k].bestEnd, b.rolling[k].bestEnd) << "step " << step << " k " << k;
-            if (!times.empty()) ASSERT_EQ(RollingAverages(times, k).back(), a.rolling[k].current);
+            if (!times.empty()) {
+                ASSERT_EQ(RollingAverages(times, k).back(), a.rolling[k].current);
+            }
             // And the windows themselves against a plain sort of the last N.
             const auto n = static_cast<std::size_t>(kAverageSizes[k]);
             if (times.size() >= n) {
