@@ -225,12 +225,15 @@ Value SessionDataEntry(const TimerSession& s, std::size_t rank) {
         Value r;
         r.type = Type::Number;
         r.text = std::to_string(rank);
-        entry.members.emplace_back("name", Value{});
-        entry.members.emplace_back("opt", std::move(opt));
-        entry.members.emplace_back("rank", std::move(r));
+        entry.members.push_back({"name", Value{}});
+        entry.members.push_back({"opt", std::move(opt)});
+        entry.members.push_back({"rank", std::move(r)});
     }
     Value* name = entry.Find("name");
-    if (!name) name = &entry.members.emplace_back("name", Value{}).second;
+    if (!name) {
+        entry.members.push_back({"name", Value{}});
+        name = &entry.members.back().second;
+    }
     if (!((name->type == Type::String || name->type == Type::Number) && name->text == s.name)) {
         name->type = Type::String;
         name->text = s.name;
@@ -288,10 +291,13 @@ std::string WriteCsTimerJson(const TimerLibrary& library) {
     for (const auto& s : library.sessions) byNumber.push_back(&s);
     std::stable_sort(byNumber.begin(), byNumber.end(), [](auto* a, auto* b) { return a->number < b->number; });
     for (std::size_t i = 0; i < byNumber.size(); ++i) {
-        data.members.emplace_back(std::to_string(byNumber[i]->number), SessionDataEntry(*byNumber[i], i + 1));
+        data.members.push_back({std::to_string(byNumber[i]->number), SessionDataEntry(*byNumber[i], i + 1)});
     }
     json::Value* slot = props.Find("sessionData");
-    if (!slot) slot = &props.members.emplace_back("sessionData", json::Value{}).second;
+    if (!slot) {
+        props.members.push_back({"sessionData", json::Value{}});
+        slot = &props.members.back().second;
+    }
     slot->type = Type::String;
     slot->text = json::Write(data);
     slot->items.clear();

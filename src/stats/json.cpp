@@ -238,7 +238,7 @@ std::optional<Value> Reader::ParseValue(int depth) {
                 if (!Take(':')) return Fail(AtEnd() ? ErrorCode::UnexpectedEnd : ErrorCode::UnexpectedCharacter, pos_), std::nullopt;
                 auto item = ParseValue(depth + 1);
                 if (!item) return std::nullopt;
-                v.members.emplace_back(std::move(*key), std::move(*item));
+                v.members.push_back(Member{std::move(*key), std::move(*item)});
                 if (Take('}')) return v;
                 if (!Take(',')) return Fail(AtEnd() ? ErrorCode::UnexpectedEnd : ErrorCode::UnexpectedCharacter, pos_), std::nullopt;
             }

@@ -13,18 +13,25 @@
 
 namespace vx::stats::json {
 
+struct Member;
+
 struct Value {
     enum class Type : std::uint8_t { Null, False, True, Number, String, Array, Object };
     Type type = Type::Null;
     std::string text;  // a number's text or a string's contents (UTF-8)
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
     std::size_t offset = 0;  // where the value starts in the text read
 
     const Value* Find(std::string_view key) const;
     Value* Find(std::string_view key);
     // A number's value when it is a whole number that fits.
     std::optional<std::int64_t> Integer() const;
+};
+
+struct Member {
+    std::string first;  // the key
+    Value second;
 };
 
 enum class ErrorCode : std::uint8_t {
