@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/action_queue.h"
 #include "ui/restore_point.h"
 #include "ui/translation.h"
+#include "ui/window_texts.h"
 #include "view/cube_view.h"
 
 class QAction;
@@ -67,7 +69,12 @@ public:
     // The history window, brought into being (and placed) on first use.
     HistoryWindow* History();
     // Sets the mode and stage line; the label grows with its text.
-    void SetModeCaption(const QString& text);
+    // The text is a function, read again in the new language when the language changes.
+    void SetModeCaption(std::function<QString()> text);
+    // What the mode line shows now, as SetModeCaption took it.
+    const std::function<QString()>& ModeCaption() const { return modeCaption_; }
+    // The window title says 一時停止中 while a solve is paused.
+    void SetPausedTitle(bool paused);
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
     // 短手順で解く and the random-state scramble, made on first use.
@@ -79,7 +86,7 @@ public:
     // as 開く takes a saved one: the position before kept for 元に戻す (named by `command`),
     // cube and snapshot replaced, letter tables made from its stickers, drawn anew; record,
     // count, history and stop-watch as 開く leaves them.
-    void PlaceNewPosition(const Cube& c, const QString& command);
+    void PlaceNewPosition(const Cube& c, const char* command);
     // The cube drawn anew from the model, without animation or wait (open, restore, and after
     // the colour editor showed its painting).
     void RedrawCube();
@@ -177,10 +184,13 @@ public:
     QAction* mnuKeys = nullptr;  // "キー操作"
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Every text of the window in the chosen language (at the start and on QEvent::LanguageChange).
+    void Retranslate();
     void BuildMenus();
     // The menu 解法 and the scramble options of 設定, with the button 短手順で解く.
     void BuildSolveEntries();
@@ -212,7 +222,7 @@ private:
     // Brings back the kept position; asks first when something was done since it was kept.
     void RestoreAction();
     // Keeps the position before a 崩す, 初期状態 or 開く.
-    void KeepRestorePoint(const QString& command);
+    void KeepRestorePoint(const char* command);
     // Enables the cube-changing controls unless input is locked (a solve, a mode).
     void UpdateInputLocks();
     // The edit menu's entries as the state now is.
@@ -274,6 +284,9 @@ private:
     ColourEditor* editor_ = nullptr;
     std::unique_ptr<ShortSolveController> shortSolver_;
     bool stopping_ = false;
+    WindowTexts texts_;
+    std::function<QString()> modeCaption_;
+    bool paused_ = false;
     bool endWithoutUnload_ = false;
 };
 

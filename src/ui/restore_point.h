@@ -13,7 +13,7 @@ namespace vx {
 // What one wrong click of 崩す, 初期状態 or 開く would lose: the cube with its letter tables,
 // the move record and count, the redo list and the history lines.
 struct RestorePoint {
-    QString command;  // the command it was taken before: "崩す", "初期状態", "開く"
+    const char* command = "";  // the command it was taken before, as tr()'s source: "崩す", "初期状態", "開く"
     Cube cube;
     LetterTables tables;
     std::string record;
@@ -22,7 +22,7 @@ struct RestorePoint {
     QStringList history;
 };
 
-inline RestorePoint TakeRestorePoint(const MainState& st, const QString& command, QStringList history) {
+inline RestorePoint TakeRestorePoint(const MainState& st, const char* command, QStringList history) {
     return {command, st.CubeState, st.PieceTables, st.MoveRecord, st.MoveCount, st.RedoTokens, std::move(history)};
 }
 
