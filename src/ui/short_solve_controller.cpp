@@ -24,12 +24,16 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/solver_controller.h"
+#include "ui/translation.h"
 
 namespace vx {
 
 namespace {
 
 int Turns(const search::ShortPhase& p);
+
+// The phase a history line shows, as its number in the last solution.
+constexpr int kPhaseRole = Qt::UserRole + 0x51;
 
 QString PhaseLine(const search::ShortPhase& p) {
     std::string tokens;
@@ -65,6 +69,15 @@ ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
     progress_->setFont(GothicFont(9));
     progress_->setTextVisible(true);
     progress_->hide();
+    // The phase lines of the history name their phases in the chosen language.
+    OnLanguageChanged(this, [this] {
+        QListWidget* list = w_.History()->List1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QVariant k = list->item(i)->data(kPhaseRole);
+            if (k.isValid() && k.toInt() < static_cast<int>(last_.phases.size()))
+                list->item(i)->setText(PhaseLine(last_.phases[static_cast<std::size_t>(k.toInt())]));
+        }
+    });
 }
 
 ShortSolveController::~ShortSolveController() {
@@ -247,7 +260,11 @@ void ShortSolveController::Play() {
 
     HistoryWindow* history = w_.History();
     history->cmdCLEAR_Click();
-    for (const auto& p : last_.phases) history->List1->addItem(PhaseLine(p));
+    for (std::size_t k = 0; k < last_.phases.size(); ++k) {
+        auto* line = new QListWidgetItem(PhaseLine(last_.phases[k]));
+        line->setData(kPhaseRole, static_cast<int>(k));
+        history->List1->addItem(line);
+    }
     w_.SetModeCaption([this] { return Summary(last_); });
 
     // The lines are written whole above; the turns themselves add none.
