@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>今の配置</source>
-        <translation>Current cube</translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>完成</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>全部不明</source>
-        <translation>All unknown</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>確定</source>

@@ -76,8 +76,9 @@ ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(parent), 
                                         "QToolButton:checked { border: 3px solid #000000; font-weight: bold; }")
                              .arg(CssColour(c), IsDark(c) ? "#FFFFFF" : "#000000"));
         group_->addButton(b, key);
+        // Three to a row: room for the longer English names ("0 Unknown").
         const int slot = key == 0 ? 6 : key - 1;
-        grid->addWidget(b, slot / 4, slot % 4);
+        grid->addWidget(b, slot / 3, slot % 3);
         Palette[static_cast<std::size_t>(key)] = b;
     }
     connect(group_, &QButtonGroup::idClicked, this, &ColourEditor::Choose);

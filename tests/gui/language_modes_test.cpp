@@ -13,6 +13,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -93,6 +96,8 @@ std::map<std::string, QString> ShownTexts() {
 
 // The shown captions wider than their control, as "name 'text' needs W, has W".
 std::vector<std::string> CutCaptions() {
+    // Layouts follow new texts in posted requests (nested ones take a round each).
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::vector<std::string> out;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
@@ -108,7 +113,9 @@ std::vector<std::string> CutCaptions() {
                 text = QString(b->text()).remove('&');
                 room -= 4;  // the bevel
                 if (!b->icon().isNull()) room -= b->iconSize().width();
-                if (!qobject_cast<const QPushButton*>(b)) room -= 18;  // a radio button's indicator
+                if (!qobject_cast<const QPushButton*>(b) && !qobject_cast<const QToolButton*>(b))
+                    room -= b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                            b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
             } else {
                 continue;
             }
@@ -176,7 +183,10 @@ TEST_F(LanguageModes, PausedSolve) {
     Scramble();
     bool solvedMessage = false;
     w->Solver().runMessage = [&](SolverMessage& m) {
+        m.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m));
         SwitchBothWays("solver message");
+        m.hide();
         EXPECT_EQ(m.Label1->text(), "六面が完成しました。");
         EXPECT_EQ(EnglishOf(english["solver message"], "Messg/title"), "Confirm");
         solvedMessage = true;
