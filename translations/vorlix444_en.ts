@@ -536,6 +536,12 @@ The formula was not run.</translation>
         <source>記法</source>
         <translation>Style</translation>
     </message>
+    <message>
+        <source>これは配置の文字列（96文字）のようなので、手順としては回しません。
+配置にするには、編集 → 配置を貼り付け を使ってください。</source>
+        <translation>This looks like a facelet string (96 letters), so it is not run as a formula.
+To make it the position, use Edit → Paste position.</translation>
+    </message>
 </context>
 <context>
     <name>vx::KeyHelpWindow</name>
@@ -763,6 +769,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>貼り付け</source>
         <translation>Paste</translation>
+    </message>
+    <message>
+        <source>これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。</source>
+        <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
     </message>
 </context>
 <context>

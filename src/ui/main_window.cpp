@@ -26,6 +26,7 @@
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
 #include "notation/facelets.h"
+#include "notation/text_kind.h"
 #include "solver/letter_tables.h"
 #include "ui/colour_scheme.h"
 #include "ui/core_texts.h"
@@ -867,9 +868,13 @@ void MainWindow::mnuCOPY_Click() {
 void MainWindow::mnuPASTE_Click() {
     actions_->Enqueue(ActionKind::Short, [this] {
         if (stopping_) return;
-        const FaceletReading r = ReadFacelets(QApplication::clipboard()->text().toStdString());
+        const std::string pasted = QApplication::clipboard()->text().toStdString();
+        const FaceletReading r = ReadFacelets(pasted);
         if (!r.ok()) {
-            ShowError(this, tr("クリップボードの内容は配置として使えません。\n%1").arg(PositionFaultText(r.verdict)));
+            QString text = tr("クリップボードの内容は配置として使えません。\n%1").arg(PositionFaultText(r.verdict));
+            if (WhatTextLooksLike(pasted) == TextKind::Formula)
+                text += "\n" + tr("これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。");
+            ShowError(this, text);
             return;
         }
         PlaceNewPosition(r.cube, QT_TR_NOOP("貼り付け"));
