@@ -312,6 +312,7 @@ const std::vector<Command>& Commands() {
         {"solve", &Solve},
         {"bench", &Bench},
         {"scramble", &Scramble},
+        {"stats", &Stats},
     };
     return commands;
 }
