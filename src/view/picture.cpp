@@ -1,0 +1,150 @@
+#include "view/picture.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QPen>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+// The oblique view in the window's twips: every face a grid of 4 x 4 parallelograms. Cell i lies
+// (i - 1) % 4 steps along `minor` and (i - 1) / 4 steps along `major` from the face's cell-1 corner
+// (U and D row by row; F, R, B and L column by column from the right-hand column, as in cube.h).
+struct ObliqueFace {
+    Face face;
+    QPointF cellOne;
+    QPointF minor;
+    QPointF major;
+};
+constexpr std::array<ObliqueFace, 6> kObliqueFaces{{
+    {Face::U, {5400, 2200}, {375, 200}, {-375, 200}},
+    {Face::F, {5400, 3800}, {0, 400}, {-375, -200}},
+    {Face::R, {6900, 3000}, {0, 400}, {-375, 200}},
+    {Face::B, {7400, 1300}, {0, 400}, {375, 200}},
+    {Face::L, {1900, 2100}, {0, 400}, {375, -200}},
+    {Face::D, {6900, 6700}, {-375, -200}, {-375, 200}},
+}};
+// The six faces span x 1900..8900 and y 1300..7500 twips; the picture adds 200 twips round them.
+constexpr QPointF kObliqueOrigin{1700, 1100};
+constexpr double kObliqueWidthTwips = 7400;
+constexpr double kObliqueHeightTwips = 6600;
+
+// The net in cells: half a cell round it, a quarter cell between faces. Faces stand at these
+// columns and rows of the 4 x 3 layout.
+constexpr double kNetMargin = 0.5;
+constexpr double kNetGap = 0.25;
+constexpr double kNetWidthCells = 2 * kNetMargin + 16 + 3 * kNetGap;
+constexpr double kNetHeightCells = 2 * kNetMargin + 12 + 2 * kNetGap;
+struct NetFace {
+    Face face;
+    int column;
+    int row;
+};
+constexpr std::array<NetFace, 6> kNetFaces{{
+    {Face::U, 1, 0}, {Face::L, 0, 1}, {Face::F, 1, 1}, {Face::R, 2, 1}, {Face::B, 3, 1}, {Face::D, 1, 2},
+}};
+
+// Row and column (0..3) of a cell in the net, each face read as a scramble sheet shows it: U from
+// above with B at the top, the side faces from outside with U at the top, D from below with F at
+// the top.
+QPoint NetRowColumn(Face face, int cell) {
+    const int major = (cell - 1) / 4, minor = (cell - 1) % 4;
+    switch (face) {
+        case Face::U: return {minor, major};          // x = column, y = row
+        case Face::D: return {3 - minor, 3 - major};
+        default: return {3 - major, minor};
+    }
+}
+
+QColor Colour(StickerColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+double CellPixels(int width) { return width / kNetWidthCells; }
+
+}  // namespace
+
+QSize PictureSize(PictureKind kind, int width) {
+    const double ratio = kind == PictureKind::Oblique ? kObliqueHeightTwips / kObliqueWidthTwips
+                                                      : kNetHeightCells / kNetWidthCells;
+    return {width, static_cast<int>(std::lround(width * ratio))};
+}
+
+QPointF ObliquePointOfTwips(QPointF twips, int width) { return (twips - kObliqueOrigin) * (width / kObliqueWidthTwips); }
+
+QPolygonF StickerOutline(PictureKind kind, Face face, int cell, int width) {
+    if (kind == PictureKind::Oblique) {
+        const ObliqueFace& f =
+            *std::find_if(kObliqueFaces.begin(), kObliqueFaces.end(), [&](const ObliqueFace& o) { return o.face == face; });
+        const QPointF corner = f.cellOne + f.minor * ((cell - 1) % 4) + f.major * ((cell - 1) / 4);
+        return QPolygonF{{ObliquePointOfTwips(corner, width), ObliquePointOfTwips(corner + f.minor, width),
+                          ObliquePointOfTwips(corner + f.minor + f.major, width),
+                          ObliquePointOfTwips(corner + f.major, width)}};
+    }
+    const NetFace& f = *std::find_if(kNetFaces.begin(), kNetFaces.end(), [&](const NetFace& n) { return n.face == face; });
+    const double c = CellPixels(width);
+    const QPoint rc = NetRowColumn(face, cell);
+    const double x = (kNetMargin + f.column * (4 + kNetGap) + rc.x()) * c;
+    const double y = (kNetMargin + f.row * (4 + kNetGap) + rc.y()) * c;
+    return QPolygonF{{QPointF(x, y), QPointF(x + c, y), QPointF(x + c, y + c), QPointF(x, y + c)}};
+}
+
+void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& options) {
+    const QSize size = PictureSize(options.kind, options.width);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    // Lines as the window draws them: 2 pixels at 100 % (30 twips), at least one pixel.
+    const double line = options.kind == PictureKind::Oblique ? 30.0 * options.width / kObliqueWidthTwips
+                                                             : CellPixels(options.width) / 14.0;
+    QPen pen(Qt::black, std::max(1.0, line));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    for (Face f : kAllFaces)
+        for (int cell = 1; cell <= 16; ++cell) {
+            painter.setBrush(Colour(options.palette.Shown(cube(f, cell))));
+            painter.drawPolygon(StickerOutline(options.kind, f, cell, options.width));
+        }
+    painter.restore();
+}
+
+QImage PictureImage(const Cube& cube, const PictureOptions& options) {
+    QImage image(PictureSize(options.kind, options.width), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintPicture(painter, cube, options);
+    painter.end();
+    return image;
+}
+
+QByteArray PictureSvg(const Cube& cube, const PictureOptions& options) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = PictureSize(options.kind, options.width);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("VORLIX444"));
+    svg.setDescription(options.kind == PictureKind::Oblique ? QStringLiteral("4x4x4 cube") : QStringLiteral("4x4x4 cube, net"));
+    QPainter painter(&svg);
+    PaintPicture(painter, cube, options);
+    painter.end();
+    return bytes;
+}
+
+QString WritePicture(const Cube& cube, const PictureOptions& options, const QString& path) {
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    if (!svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return QStringLiteral("the picture's name must end in .png or .svg: %1").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    const bool written = svg ? file.write(PictureSvg(cube, options)) >= 0 : PictureImage(cube, options).save(&file, "PNG");
+    if (!written || !file.commit()) return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+}  // namespace vx
