@@ -1,5 +1,6 @@
 // Exporting a picture of a position: PNG (painted into an image and encoded) and SVG, the oblique
-// view and the net, at the default width and at a large one. The budget is 50 ms an export.
+// view and the net, at the default width, at the window's width at 100 % and at a large one. The
+// budget is 50 ms an export.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -37,13 +38,13 @@ void BM_ExportPng(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.size());
     }
 }
-BENCHMARK(BM_ExportPng)->ArgsProduct({{0, 1}, {480, 1600}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPng)->ArgsProduct({{0, 1}, {480, 870, 1600}})->Unit(benchmark::kMillisecond);
 
 void BM_ExportSvg(benchmark::State& state) {
     const Cube cube = Scrambled();
     const PictureOptions options = Options(state);
     for (auto _ : state) benchmark::DoNotOptimize(PictureSvg(cube, options).size());
 }
-BENCHMARK(BM_ExportSvg)->ArgsProduct({{0, 1}, {480, 1600}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSvg)->ArgsProduct({{0, 1}, {480, 870, 1600}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,21 +49,48 @@ constexpr std::array<NetFace, 6> kNetFaces{{
     {Face::U, 1, 0}, {Face::L, 0, 1}, {Face::F, 1, 1}, {Face::R, 2, 1}, {Face::B, 3, 1}, {Face::D, 1, 2},
 }};
 
-// Row and column (0..3) of a cell in the net, each face read as a scramble sheet shows it: U from
-// above with B at the top, the side faces from outside with U at the top, D from below with F at
-// the top.
-QPoint NetRowColumn(Face face, int cell) {
-    const int major = (cell - 1) / 4, minor = (cell - 1) % 4;
-    switch (face) {
-        case Face::U: return {minor, major};          // x = column, y = row
-        case Face::D: return {3 - minor, 3 - major};
-        default: return {3 - major, minor};
-    }
-}
-
 QColor Colour(StickerColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 double CellPixels(int width) { return width / kNetWidthCells; }
+
+// A face in the picture's pixels: the corner of cell 1 that starts both its rows and its columns,
+// and one cell's step along `minor` (cell 1 to 2) and along `major` (cell 1 to 5).
+struct FaceFrame {
+    QPointF cellOne;
+    QPointF minor;
+    QPointF major;
+};
+
+FaceFrame FrameOf(PictureKind kind, Face face, int width) {
+    if (kind == PictureKind::Oblique) {
+        const ObliqueFace& f =
+            *std::find_if(kObliqueFaces.begin(), kObliqueFaces.end(), [&](const ObliqueFace& o) { return o.face == face; });
+        const double k = width / kObliqueWidthTwips;
+        return {ObliquePointOfTwips(f.cellOne, width), f.minor * k, f.major * k};
+    }
+    // The net shows each face as a scramble sheet does: U from above with B at the top (cell 1 top
+    // left, rows of four), the side faces from outside with U at the top (cell 1 top right, columns
+    // of four), D from below with F at the top (cell 1 bottom right).
+    const NetFace& f = *std::find_if(kNetFaces.begin(), kNetFaces.end(), [&](const NetFace& n) { return n.face == face; });
+    const double c = CellPixels(width);
+    const QPointF topLeft((kNetMargin + f.column * (4 + kNetGap)) * c, (kNetMargin + f.row * (4 + kNetGap)) * c);
+    switch (face) {
+        case Face::U: return {topLeft, {c, 0}, {0, c}};
+        case Face::D: return {topLeft + QPointF(4 * c, 4 * c), {-c, 0}, {0, -c}};
+        default: return {topLeft + QPointF(4 * c, 0), {0, c}, {-c, 0}};
+    }
+}
+
+// The parallelogram at `corner` spanned by `a` and `b`, its edges moved `inset` pixels inwards
+// (outwards when negative).
+QPolygonF Parallelogram(QPointF corner, QPointF a, QPointF b, double inset) {
+    const double area = std::abs(a.x() * b.y() - a.y() * b.x());
+    const double du = inset * std::hypot(b.x(), b.y()) / area, dv = inset * std::hypot(a.x(), a.y()) / area;
+    return QPolygonF{{corner + a * du + b * dv, corner + a * (1 - du) + b * dv, corner + a * (1 - du) + b * (1 - dv),
+                      corner + a * du + b * (1 - dv)}};
+}
+
+QPointF CellCorner(const FaceFrame& f, int cell) { return f.cellOne + f.minor * ((cell - 1) % 4) + f.major * ((cell - 1) / 4); }
 
 }  // namespace
 
@@ -76,38 +103,30 @@ QSize PictureSize(PictureKind kind, int width) {
 QPointF ObliquePointOfTwips(QPointF twips, int width) { return (twips - kObliqueOrigin) * (width / kObliqueWidthTwips); }
 
 QPolygonF StickerOutline(PictureKind kind, Face face, int cell, int width) {
-    if (kind == PictureKind::Oblique) {
-        const ObliqueFace& f =
-            *std::find_if(kObliqueFaces.begin(), kObliqueFaces.end(), [&](const ObliqueFace& o) { return o.face == face; });
-        const QPointF corner = f.cellOne + f.minor * ((cell - 1) % 4) + f.major * ((cell - 1) / 4);
-        return QPolygonF{{ObliquePointOfTwips(corner, width), ObliquePointOfTwips(corner + f.minor, width),
-                          ObliquePointOfTwips(corner + f.minor + f.major, width),
-                          ObliquePointOfTwips(corner + f.major, width)}};
-    }
-    const NetFace& f = *std::find_if(kNetFaces.begin(), kNetFaces.end(), [&](const NetFace& n) { return n.face == face; });
-    const double c = CellPixels(width);
-    const QPoint rc = NetRowColumn(face, cell);
-    const double x = (kNetMargin + f.column * (4 + kNetGap) + rc.x()) * c;
-    const double y = (kNetMargin + f.row * (4 + kNetGap) + rc.y()) * c;
-    return QPolygonF{{QPointF(x, y), QPointF(x + c, y), QPointF(x + c, y + c), QPointF(x, y + c)}};
+    const FaceFrame f = FrameOf(kind, face, width);
+    return Parallelogram(CellCorner(f, cell), f.minor, f.major, 0);
 }
 
 void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& options) {
     const QSize size = PictureSize(options.kind, options.width);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    // Lines as the window draws them: 2 pixels at 100 % (30 twips), at least one pixel.
-    const double line = options.kind == PictureKind::Oblique ? 30.0 * options.width / kObliqueWidthTwips
-                                                             : CellPixels(options.width) / 14.0;
-    QPen pen(Qt::black, std::max(1.0, line));
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    for (Face f : kAllFaces)
+    // The lines are the black of each face showing between its stickers and round them: 2 pixels
+    // wide as the window draws them at 100 % (30 twips), or a fourteenth of a net's cell; at least a
+    // pixel. Fills alone, no stroked outlines: an export at a large size stays quick.
+    const double halfLine = std::max(0.5, options.kind == PictureKind::Oblique ? 15.0 * options.width / kObliqueWidthTwips
+                                                                                : CellPixels(options.width) / 28.0);
+    for (Face face : kAllFaces) {
+        const FaceFrame f = FrameOf(options.kind, face, options.width);
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(Parallelogram(f.cellOne, f.minor * 4, f.major * 4, -halfLine));
         for (int cell = 1; cell <= 16; ++cell) {
-            painter.setBrush(Colour(options.palette.Shown(cube(f, cell))));
-            painter.drawPolygon(StickerOutline(options.kind, f, cell, options.width));
+            painter.setBrush(Colour(options.palette.Shown(cube(face, cell))));
+            painter.drawPolygon(Parallelogram(CellCorner(f, cell), f.minor, f.major, halfLine));
         }
+    }
     painter.restore();
 }
 
