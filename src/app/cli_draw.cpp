@@ -83,9 +83,10 @@ int Draw(const Args& given) {
     PictureOptions options;
     options.kind = net ? PictureKind::Net : PictureKind::Oblique;
     options.width = size;
-    const QString error = WritePicture(st.CubeState, options, QString::fromStdString(file));
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "vorlix444-cli: %s\n", error.toStdString().c_str());
+    const PictureWriteResult r = WritePicture(st.CubeState, options, QString::fromStdString(file));
+    if (!r.ok()) {
+        // The name was checked above, so only the writing can fail here.
+        std::fprintf(stderr, "vorlix444-cli: cannot write %s: %s\n", file.c_str(), r.detail.toStdString().c_str());
         return 1;
     }
     return 0;

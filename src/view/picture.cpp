@@ -155,14 +155,14 @@ QByteArray PictureSvg(const Cube& cube, const PictureOptions& options) {
     return bytes;
 }
 
-QString WritePicture(const Cube& cube, const PictureOptions& options, const QString& path) {
+PictureWriteResult WritePicture(const Cube& cube, const PictureOptions& options, const QString& path) {
+    using Status = PictureWriteResult::Status;
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    if (!svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        return QStringLiteral("the picture's name must end in .png or .svg: %1").arg(path);
+    if (!svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return {Status::NotPngOrSvg, {}};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return {Status::CannotWrite, file.errorString()};
     const bool written = svg ? file.write(PictureSvg(cube, options)) >= 0 : PictureImage(cube, options).save(&file, "PNG");
-    if (!written || !file.commit()) return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (!written || !file.commit()) return {Status::CannotWrite, file.errorString()};
     return {};
 }
 

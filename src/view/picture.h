@@ -46,8 +46,16 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
 QImage PictureImage(const Cube& cube, const PictureOptions& options);
 QByteArray PictureSvg(const Cube& cube, const PictureOptions& options);
 
+// Why a picture was not written; the window and the command-line tool word it.
+struct PictureWriteResult {
+    enum class Status { Written, NotPngOrSvg, CannotWrite };
+    Status status = Status::Written;
+    QString detail;  // the system's reason when the file could not be written
+    bool ok() const { return status == Status::Written; }
+};
+
 // Writes the picture to `path`: SVG when the name ends in ".svg", PNG when it ends in ".png"
-// (either case). Returns an empty text, or why nothing was written (English).
-QString WritePicture(const Cube& cube, const PictureOptions& options, const QString& path);
+// (either case), replacing the file only once the whole picture is written.
+PictureWriteResult WritePicture(const Cube& cube, const PictureOptions& options, const QString& path);
 
 }  // namespace vx

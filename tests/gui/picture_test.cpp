@@ -169,8 +169,8 @@ TEST(Picture, FilesAreWrittenByTheirNameAndReadBack) {
     options.kind = PictureKind::Net;
     options.width = kNetWidth;
     const QString png = dir.filePath("net.PNG"), svg = dir.filePath("net.svg");
-    EXPECT_EQ(WritePicture(cube, options, png), QString());
-    EXPECT_EQ(WritePicture(cube, options, svg), QString());
+    EXPECT_TRUE(WritePicture(cube, options, png).ok());
+    EXPECT_TRUE(WritePicture(cube, options, svg).ok());
     const QImage back(png);
     ASSERT_FALSE(back.isNull());
     for (const auto& [centre, colour] : NetCentresFromFacelets(cube)) EXPECT_EQ(ColourOf(back.pixel(centre.toPoint())), colour);
@@ -180,7 +180,9 @@ TEST(Picture, FilesAreWrittenByTheirNameAndReadBack) {
     const std::vector<SvgShape> shapes = SvgShapes(file.readAll(), hasImage);
     for (const auto& [centre, colour] : NetCentresFromFacelets(cube)) EXPECT_EQ(FillAt(shapes, centre), Hex(colour));
 
-    EXPECT_TRUE(WritePicture(cube, options, dir.filePath("net.jpg")).contains(".png or .svg"));
+    EXPECT_EQ(WritePicture(cube, options, dir.filePath("net.jpg")).status, PictureWriteResult::Status::NotPngOrSvg);
     EXPECT_FALSE(QFile::exists(dir.filePath("net.jpg")));
-    EXPECT_TRUE(WritePicture(cube, options, dir.filePath("no/such/folder/net.png")).startsWith("cannot write"));
+    const PictureWriteResult missing = WritePicture(cube, options, dir.filePath("no/such/folder/net.png"));
+    EXPECT_EQ(missing.status, PictureWriteResult::Status::CannotWrite);
+    EXPECT_FALSE(missing.detail.isEmpty());
 }
