@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include "formula/executor.h"
@@ -63,22 +64,34 @@ void BM_WindowToFirstPaint(benchmark::State& state) {
     QTemporaryDir scratch;
     vx::SetSettingsStorePath(scratch.path() + "/vorlix444.ini");
     vx::StoreScale(static_cast<int>(state.range(0)));
+    // Any paint of the window or one of its controls: a control that covers the whole central
+    // widget (as the cube's picture does) leaves the central widget itself no paint event.
     struct PaintWatch : QObject {
+        const QWidget* window = nullptr;
         bool painted = false;
         bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted = true;
+            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
+                painted = true;
             return QObject::eventFilter(o, e);
         }
     };
     for (auto _ : state) {
         vx::MainWindow w;
         PaintWatch watch;
-        w.centralWidget()->installEventFilter(&watch);
+        watch.window = &w;
+        qApp->installEventFilter(&watch);
         w.show();
-        while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // Bounded, so that a platform that never paints ends the run with an error, not a hang.
+        QDeadlineTimer deadline(30000);
+        while (!watch.painted && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         state.PauseTiming();
+        qApp->removeEventFilter(&watch);
         w.close();
         state.ResumeTiming();
+        if (!watch.painted) {
+            state.SkipWithError("the window was not painted within 30 s");
+            break;
+        }
     }
     vx::SetSettingsStorePath({});
 }

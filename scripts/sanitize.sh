@@ -10,7 +10,6 @@ args=(-DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_WERROR=OFF)
 if command -v ccache >/dev/null; then args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 VX_BUILD_DIR=build-asan bash scripts/build.sh "${args[@]}"
 cd build-asan
-# A test that fails is run up to twice more: a few window tests wait on 5 ms timers and can
-# miss them on a loaded or sanitized run; a real fault fails all three times.
+# A failing test is not run again (see scripts/test.sh).
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j "$(nproc)" --repeat until-pass:3
+  ctest --output-on-failure -j "$(nproc)"

@@ -532,6 +532,18 @@
         <translation>Puts the current position on the clipboard as 96 letters (U R F D L B)</translation>
     </message>
     <message>
+        <source>これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。</source>
+        <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
+    </message>
+    <message>
+        <source>これは配置の文字列（96文字）のようなので、手順としては回しません。</source>
+        <translation>This looks like a facelet string (96 letters), so it is not run as a formula.</translation>
+    </message>
+    <message>
+        <source>配置にするには、編集 → 配置を貼り付け を使ってください。</source>
+        <translation>To make it the position, use Edit → Paste position.</translation>
+    </message>
+    <message>
         <source>クリップボードの内容は配置として使えません。</source>
         <translation>The clipboard holds no usable position.</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "notation/metrics.h"
 #include "notation/facelets.h"
 #include "notation/printer.h"
+#include "notation/text_kind.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
 
@@ -103,15 +104,19 @@ bool PlaceStartPosition(MainState& st, const StartPosition& start) {
         const FileResult r = LoadStateFile(st, std::filesystem::path(std::string(*start.stateFile)));
         if (!r.ok()) {
             // A file that was read but holds no sound position is refused like any position.
-            const char* lead = r.status == FileStatus::Damaged ? "the position cannot be solved: " : "";
-            std::fprintf(stderr, "vorlix444-cli: %s%s\n", lead, r.english.c_str());
+            const std::string lead = r.status == FileStatus::Damaged ? "the position cannot be solved: " : "";
+            PrintRefusal(lead + r.english);
             return false;
         }
     }
     if (start.facelets) {
         const FaceletReading r = ReadFacelets(*start.facelets);
         if (!r.ok()) {
-            std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", r.verdict.english.c_str());
+            std::string why = "the position cannot be solved: " + r.verdict.english;
+            // A formula given as facelets (or the other way round) is named for what it is.
+            if (WhatTextLooksLike(*start.facelets) == TextKind::Formula)
+                why += "; this looks like a formula: give it as FORMULA, not with --facelets";
+            PrintRefusal(why);
             return false;
         }
         st.CubeState = st.Snapshot = r.cube;
@@ -147,6 +152,12 @@ std::optional<int> TakeShortOption(const Args& args, std::size_t& i, search::Sho
         options.threads = *n;
         return 0;
     }
+    if (args[i] == "--nodes") {
+        const auto n = i + 1 < args.size() ? ParseNumber<std::uint64_t>(args[++i]) : std::nullopt;
+        if (!n || *n < 1) return UsageError("--nodes needs a positive number of positions");
+        options.nodes = *n;
+        return 0;
+    }
     if (args[i] == "--time-limit") {
         const auto ms = i + 1 < args.size() ? ParseNumber<int>(args[++i]) : std::nullopt;
         if (!ms || *ms < 1) return UsageError("--time-limit needs a positive number of milliseconds");
@@ -163,12 +174,16 @@ int Solve(const Args& given) {
     std::optional<std::string_view> typed;
     StartPosition start;
     bool shortSolve = false, steps = false, json = false;
+    std::optional<std::string> batch;
     search::ShortOptions shortOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--short") {
             shortSolve = true;
         } else if (args[i] == "--steps" || args[i] == "--json") {
             (args[i] == "--steps" ? steps : json) = true;
+        } else if (args[i] == "--batch") {
+            if (i + 1 == args.size()) return UsageError("--batch needs a FILE (or - for standard input)");
+            batch = std::string(args[++i]);
         } else if (const auto status = TakeShortOption(args, i, shortOptions)) {
             if (*status) return *status;
         } else if (args[i] == "--state" || args[i] == "--facelets") {
@@ -189,6 +204,11 @@ int Solve(const Args& given) {
     }
     if (json && !steps) return UsageError("--json goes with --steps");
     if (steps && shortSolve) return UsageError("--steps goes with the stage solver; the short solver prints its phases one a line");
+    if (batch) {
+        if (!shortSolve) return UsageError("--batch goes with --short");
+        if (typed || start.stateFile || start.facelets) return UsageError("--batch takes its positions from FILE only");
+        return SolveShortBatch(*batch, shortOptions, notation);
+    }
     // The formula is read and checked before anything else happens, as apply reads it.
     std::string formula;
     if (typed) {
@@ -202,10 +222,10 @@ int Solve(const Args& given) {
     if (!PlaceStartPosition(st, start)) return 1;
     if (!formula.empty()) RunAsScramble(st, [&] { Shikiset(st, hooks, formula); });
     if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
-        std::fprintf(stderr, "vorlix444-cli: the position cannot be solved: %s\n", verdict.english.c_str());
+        PrintRefusal("the position cannot be solved: " + verdict.english);
         return 1;
     }
-    if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions);
+    if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions, notation);
     if (steps) return SolveStepsAndPrint(st.CubeState, notation, json);
     const SolveOutcome outcome = SolveCube(st, hooks, host);
     const bool solved = outcome == SolveOutcome::Solved;

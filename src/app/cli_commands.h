@@ -7,11 +7,13 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "formula/main_state.h"
 #include "model/cube.h"
+#include "notation/notation.h"
 #include "search/short_solver.h"
 
 namespace vx::cli {
@@ -56,7 +58,10 @@ int Bench(const Args& args);
 // The short solver's side (cli_short.cpp). solve --short: each phase's formula, then
 // "moves: N solved: yes|no"; bench --short: bench's four lines and the time per position, the
 // table time and the peak memory; scramble --random-state [--seed S]: a random-state scramble.
-int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options);
+int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation);
+// solve --short --batch FILE|-: one position a line (facelets, or a formula applied to the solved
+// cube), solved on all cores; one line each in input order: "SOLUTION (N)" or "line K: error: WHY".
+int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation);
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
                const search::ShortOptions& options);
 int Scramble(const Args& args);

@@ -86,14 +86,14 @@ int Draw(const Args& given) {
     const PictureWriteResult r = WritePicture(st.CubeState, options, QString::fromStdString(file));
     if (!r.ok()) {
         // The name was checked above, so only the writing can fail here.
-        std::fprintf(stderr, "vorlix444-cli: cannot write %s: %s\n", file.c_str(), r.detail.toStdString().c_str());
+        PrintRefusal("cannot write " + file + ": " + r.detail.toStdString());
         return 1;
     }
     return 0;
 #else
     (void)net;
     (void)size;
-    std::fprintf(stderr, "vorlix444-cli: this build draws no pictures (it was built without Qt)\n");
+    PrintRefusal("this build draws no pictures (it was built without Qt)");
     return 1;
 #endif
 }

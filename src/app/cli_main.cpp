@@ -28,10 +28,15 @@ constexpr const char* kUsage =
     "      its counts (obtm, stm, etm), then the totals; --json: one JSON object\n"
     "  vorlix444-cli bench [--count N] [--seed S]\n"
     "      solve N scrambles of 25 random turns and print the statistics\n"
-    "  vorlix444-cli solve --short [--time-limit MS] [--threads N] [--state FILE] [FORMULA]\n"
+    "  vorlix444-cli solve --short [--nodes N] [--time-limit MS] [--threads N] [--state FILE] [FORMULA]\n"
     "      solve with the short solver: print each phase's formula, then \"moves: N solved: yes|no\"\n"
-    "      (N counts outer-block turns; rotations count 0)\n"
-    "  vorlix444-cli bench --short [--random-state] [--count N] [--seed S] [--time-limit MS] [--threads N]\n"
+    "      (N counts outer-block turns; rotations count 0); --nodes bounds the search (default\n"
+    "      2000000 positions: the same answer on every machine), --time-limit caps its time\n"
+    "      (a line on stderr says when it cut the search)\n"
+    "  vorlix444-cli solve --short --batch FILE|- [--nodes N] [--time-limit MS] [--threads N]\n"
+    "      one position a line (96 facelet letters, or a formula applied to the solved cube),\n"
+    "      solved on all cores; one line each in input order: \"SOLUTION (N)\" or \"line K: error: WHY\"\n"
+    "  vorlix444-cli bench --short [--random-state] [--count N] [--seed S] [--nodes N] [--time-limit MS] [--threads N]\n"
     "      solve N positions (default 100; random states, or 25 random turns) with the short solver;\n"
     "      print the statistics, the time per position, the table time and the peak memory\n"
     "  vorlix444-cli scramble --random-state [--seed S]\n"
@@ -55,7 +60,8 @@ constexpr const char* kHelpDetails =
     "  wca     standard notation: R R' R2, Rw and r (two layers), 3Rw, 2R (the second layer\n"
     "          alone), 2-3Rw (both middle layers), x y z, (R U)2, [R, U], [R: U], // comments;\n"
     "          moves are separated by blanks\n"
-    "  A formula that cannot be read is refused with one line on stderr (status 2).\n"
+    "Every refusal is one line on stderr that says what was refused and why: status 2 for a\n"
+    "usage error or a formula that cannot be read, 1 for a position or file that cannot be used.\n"
     "\n"
     "face lines (apply): \"U: \" .. \"D: \" in the order U F R B L D, each with the colours\n"
     "of cells 1..16 as letters: W white, R red, B blue, O orange, G green, Y yellow, ? other.\n"
@@ -100,6 +106,7 @@ int main(int argc, char** argv) {
         if (!known) vx::cli::UsageError(std::string(cmd.starts_with("-") ? "unknown option " : "unknown command ") + std::string(cmd));
     }
     if (status == vx::cli::kStatusRefused) return 2;
-    if (status == 2) std::fputs(kUsage, stderr);
+    // A refusal is one line that says what was wrong; --help shows the usage.
+    if (status == 2 && !vx::cli::RefusalPrinted()) vx::cli::UsageError("the arguments cannot be used");
     return status;
 }

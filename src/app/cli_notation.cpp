@@ -1,15 +1,43 @@
 #include "app/cli_notation.h"
 
 #include <cstdio>
+#include <string>
 
 #include "notation/printer.h"
 
 namespace vx::cli {
 
+namespace {
+bool printed = false;
+}  // namespace
+
+std::string EscapedForOneLine(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '\n') out += "\\n";
+        else if (ch == '\r') out += "\\r";
+        else if (ch == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) out += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        else out.push_back(ch);
+    }
+    return out;
+}
+
+void PrintRefusal(std::string_view what) {
+    const std::string line = "vorlix444-cli: " + EscapedForOneLine(what) + "\n";
+    std::fputs(line.c_str(), stderr);
+    printed = true;
+}
+
 int UsageError(std::string_view what) {
-    std::fprintf(stderr, "vorlix444-cli: %.*s\n", static_cast<int>(what.size()), what.data());
+    PrintRefusal(std::string(what) + " (see vorlix444-cli --help)");
     return 2;
 }
+
+bool RefusalPrinted() { return printed; }
 
 int TakeNotationOption(Args& args, Notation& notation) {
     bool seen = false;
@@ -32,7 +60,7 @@ int TakeNotationOption(Args& args, Notation& notation) {
 std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation) {
     const Reading r = ReadTyped(text, notation);
     if (!r.ok()) {
-        std::fprintf(stderr, "vorlix444-cli: %s\n", RefusalMessageEn(*r.refusal).c_str());
+        PrintRefusal(RefusalMessageEn(*r.refusal));
         return std::nullopt;
     }
     return r.Formula();

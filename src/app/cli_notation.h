@@ -12,11 +12,20 @@
 
 namespace vx::cli {
 
-// A command's result for a refused formula: exit status 2 with its one line, and no usage after it.
+// A command's result for a refused formula: exit status 2 with its one line.
 inline constexpr int kStatusRefused = -2;
 
-// Prints "vorlix444-cli: <what>" on stderr and returns 2, after which the usage follows.
+// Every refusal is one line on stderr: "vorlix444-cli: <what>", where a line end or another
+// control character inside `what` (a file name, an option's value as typed) is written escaped
+// (\n, \r, \t, \xHH), so that it never starts a second line.
+void PrintRefusal(std::string_view what);
+std::string EscapedForOneLine(std::string_view text);
+
+// Prints "vorlix444-cli: <what> (see vorlix444-cli --help)" as PrintRefusal does and returns 2.
 int UsageError(std::string_view what);
+
+// Whether a refusal has been printed (a command that returns 2 without one gets a general line).
+bool RefusalPrinted();
 
 // Takes "--notation vorlix|wca" out of `args` (wherever it stands). Returns 0, or the status of a
 // usage error already reported.

@@ -1,7 +1,13 @@
 // vorlix444-cli's short-solver commands: solve --short, bench --short, scramble --random-state.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -10,8 +16,12 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/cli_notation.h"
 #include "formula/executor.h"
 #include "model/cube.h"
+#include "notation/facelets.h"
+#include "notation/notation.h"
+#include "notation/printer.h"
 #include "search/random_state.h"
 #include "search/short_solver.h"
 #include "solver/solvable_check.h"
@@ -40,6 +50,24 @@ std::string Inverse(const std::vector<std::string>& tokens) {
     return out;
 }
 
+// The tables, with a progress line on stderr while they are built when stderr is a terminal.
+void PrepareTables() {
+    if (search::ShortTablesReady()) return;
+    if (!::isatty(STDERR_FILENO)) {
+        search::PrepareShortTables();
+        return;
+    }
+    int shown = -1;
+    search::PrepareShortTables([&shown](double fraction) {
+        const int percent = static_cast<int>(fraction * 100.0);
+        if (percent == shown || percent >= 100) return;
+        shown = percent;
+        std::fprintf(stderr, "\rvorlix444-cli: building the short solver's tables: %3d %%", percent);
+        std::fflush(stderr);
+    });
+    if (shown >= 0) std::fprintf(stderr, "\r\033[K");
+}
+
 double PeakMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -48,28 +76,118 @@ double PeakMegabytes() {
 
 }  // namespace
 
-int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options) {
+int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation) {
+    if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
     const search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
-        std::fprintf(stderr, "vorlix444-cli: %s\n", s.refusal.c_str());
+        PrintRefusal(s.refusal);
         return 1;
     }
+    if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
+                            static_cast<unsigned long long>(s.nodes));
     for (const auto& p : s.phases)
-        if (!p.tokens.empty()) std::printf("%s\n", p.Formula().c_str());
+        if (!p.tokens.empty())
+            std::printf("%s\n", notation == Notation::Vorlix ? p.Formula().c_str() : PrintFormula(p.Formula(), notation).c_str());
     const bool solved = s.solved && PlaysToSolved(position, s);
     std::printf("moves: %d solved: %s\n", s.obtm, solved ? "yes" : "no");
     return solved ? 0 : 1;
 }
 
+int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation) {
+    // The lines: standard input, or a regular file (anything else is refused, never waited on).
+    std::vector<std::string> lines;
+    {
+        std::ifstream file;
+        if (source != "-") {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(source, ec)) {
+                std::fprintf(stderr, "vorlix444-cli: --batch %s: not a regular file\n", source.c_str());
+                return 1;
+            }
+            file.open(source);
+            if (!file) {
+                std::fprintf(stderr, "vorlix444-cli: --batch %s: cannot be read\n", source.c_str());
+                return 1;
+            }
+        }
+        std::istream& in = source == "-" ? std::cin : file;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    // Each line read first: 96 facelet letters (blanks allowed between them), else a formula
+    // applied to the solved cube.
+    struct Item {
+        Cube position{};
+        std::string error;
+        search::ShortSolution solution;
+    };
+    std::vector<Item> items(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::string letters;
+        for (char ch : lines[k])
+            if (ch != ' ' && ch != '\t' && ch != '\r') letters += ch;
+        Item& item = items[k];
+        if (letters.size() == 96 && letters.find_first_not_of("URFDLB") == std::string::npos) {
+            const FaceletReading r = ReadFacelets(letters);
+            if (!r.ok()) item.error = r.verdict.english;
+            item.position = r.cube;
+        } else {
+            const Reading r = ReadTyped(lines[k], notation);
+            if (!r.ok()) {
+                item.error = RefusalMessageEn(*r.refusal);
+                continue;
+            }
+            MainState st = HeadlessState();
+            HeadlessHooks hooks(st);
+            st.Scrambling = kTrue;
+            Shikiset(st, hooks, r.Formula());
+            item.position = st.CubeState;
+        }
+        if (item.error.empty())
+            if (const PositionVerdict v = CheckPosition(item.position); !v.ok()) item.error = "the position cannot be solved: " + v.english;
+    }
+    if (std::any_of(items.begin(), items.end(), [](const Item& i) { return i.error.empty() && !IsSolved(i.position); }))
+        PrepareTables();
+    // The positions on all cores, one search thread each (the answer does not depend on it).
+    search::ShortOptions one = options;
+    one.threads = 1;
+    const unsigned workers = options.threads > 0 ? static_cast<unsigned>(options.threads)
+                                                 : std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < items.size();)
+            if (items[k].error.empty()) items[k].solution = search::SolveShort(items[k].position, one);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned k = 1; k < std::min<std::size_t>(workers, items.size()); ++k) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // One line per position, in input order: the solution and its turns, or the line's error.
+    int failed = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        Item& item = items[k];
+        if (item.error.empty() && !(item.solution.solved && PlaysToSolved(item.position, item.solution)))
+            item.error = "no solution found";
+        if (!item.error.empty()) {
+            ++failed;
+            std::printf("line %zu: error: %s\n", k + 1, item.error.c_str());
+            continue;
+        }
+        const std::string formula = PrintFormula(item.solution.Formula(), notation);
+        std::printf("%s%s(%d)\n", formula.c_str(), formula.empty() ? "" : " ", item.solution.obtm);
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
                const search::ShortOptions& options) {
     const auto tableStart = std::chrono::steady_clock::now();
-    search::PrepareShortTables();
+    PrepareTables();
     const double tableSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
     std::mt19937_64 rng(seed);
     std::vector<int> moves;
     std::vector<double> times;
-    int solved = 0;
+    int solved = 0, cut = 0;
+    std::uint64_t nodes = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < count; ++n) {
         const Cube position = randomState ? search::RandomStateCube(rng) : turnScramble();
@@ -78,6 +196,8 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (s.solved && PlaysToSolved(position, s)) ++solved;
         moves.push_back(s.obtm);
+        nodes += s.nodes;
+        cut += s.cut ? 1 : 0;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::sort(moves.begin(), moves.end());
@@ -92,6 +212,19 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     std::printf("moves over 60: %lld (%.1f %%)\n", static_cast<long long>(over60), 100.0 * static_cast<double>(over60) / count);
     std::printf("solves per second: %.1f\n", seconds > 0 ? count / seconds : 0.0);
     std::printf("time per position: median %.1f ms max %.1f ms\n", times[(times.size() - 1) / 2], times.back());
+    // The lengths, one line per length found.
+    std::printf("histogram:");
+    for (std::size_t i = 0; i < moves.size();) {
+        std::size_t j = i;
+        while (j < moves.size() && moves[j] == moves[i]) ++j;
+        std::printf(" %d:%zu", moves[i], j - i);
+        i = j;
+    }
+    std::printf("\n");
+    std::printf("positions searched: %llu per solve (budget %llu)%s\n",
+                static_cast<unsigned long long>(nodes / static_cast<std::uint64_t>(count)),
+                static_cast<unsigned long long>(options.nodes),
+                cut ? (", the time limit cut " + std::to_string(cut) + " searches").c_str() : "");
     std::printf("tables: %.2f s (%s, %zu bytes)\n", tableSeconds,
                 search::ShortTablesSource() == 2 ? "loaded from the cache file" : "built", search::ShortTablesBytes());
     std::printf("peak memory: %.1f MB\n", PeakMegabytes());
@@ -104,18 +237,28 @@ int Scramble(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--random-state") {
             randomState = true;
-        } else if (args[i] == "--seed" && i + 1 < args.size()) {
-            const auto s = ParseNumber<std::uint64_t>(args[++i]);
-            if (!s) return 2;
+        } else if (args[i] == "--seed") {
+            if (i + 1 == args.size()) return UsageError("--seed needs a number");
+            const std::string value(args[++i]);
+            const auto s = ParseNumber<std::uint64_t>(value);
+            if (!s) return UsageError("--seed needs a number from 0 to 18446744073709551615, not \"" + value + "\"");
             seed = *s;
         } else {
-            return 2;
+            return UsageError(args[i].starts_with("--") ? "unknown option " + std::string(args[i])
+                                                        : "scramble takes no argument \"" + std::string(args[i]) + "\"");
         }
     }
-    if (!randomState) return 2;
+    if (!randomState) return UsageError("scramble needs --random-state (the only kind of scramble it makes)");
     const Cube position = search::RandomStateCube(seed);
-    const search::ShortSolution s = search::SolveShort(position);
-    if (!s.solved) return 1;
+    // No time limit and no other kind of solution: the scramble is a function of the seed alone.
+    search::ShortOptions options;
+    options.allowStageSolver = false;
+    PrepareTables();
+    const search::ShortSolution s = search::SolveShort(position, options);
+    if (!s.solved) {
+        std::fprintf(stderr, "vorlix444-cli: the search found no scramble for seed %llu\n", static_cast<unsigned long long>(seed));
+        return 1;
+    }
     std::vector<std::string> all;
     for (const auto& p : s.phases) all.insert(all.end(), p.tokens.begin(), p.tokens.end());
     std::printf("%s\n", Inverse(all).c_str());

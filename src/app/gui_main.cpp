@@ -9,9 +9,39 @@
 #include "ui/program_files.h"
 #include "ui/translation.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "usage: vorlix444 [--language ja|en]\n"
+    "       vorlix444 --paths | --help | --version\n"
+    "Opens the window of the 4x4x4 cube.\n"
+    "  --language ja|en  the language of the windows for this run (otherwise the one chosen\n"
+    "                    in the settings menu, Japanese at first)\n"
+    "  --paths           print where the program finds its help and keeps the user's files\n"
+    "  --help            print this help\n"
+    "  --version         print the version\n"
+    "The last three print and end without opening a window (no display is needed).\n";
+
+bool Given(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // "--paths" tells where the program finds its help and keeps the user's files; it needs no display.
-    if (argc == 2 && std::strcmp(argv[1], "--paths") == 0) {
+    // --help, --version and --paths answer before any window system is touched, so they work
+    // without a display.
+    if (Given(argc, argv, "--help") || Given(argc, argv, "-h")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (Given(argc, argv, "--version")) {
+        std::puts("vorlix444 " VX_VERSION);
+        return 0;
+    }
+    if (Given(argc, argv, "--paths")) {
         const QCoreApplication core(argc, argv);
         std::fputs(vx::ProgramFilesReport(vx::ThisProgramFiles()).toLocal8Bit().constData(), stdout);
         return 0;
@@ -20,7 +50,10 @@ int main(int argc, char** argv) {
     // wrong value is refused even without a display.
     const vx::LanguageOption option = vx::LanguageFromArguments(argc, argv);
     if (!option.error.isEmpty()) {
-        std::fprintf(stderr, "vorlix444: %s\n", option.error.toLocal8Bit().constData());
+        // One line, whatever the refused value holds.
+        QString line = option.error;
+        line.replace('\r', "\\r").replace('\n', "\\n");
+        std::fprintf(stderr, "vorlix444: %s\n", line.toLocal8Bit().constData());
         return 2;
     }
     QApplication app(argc, argv);

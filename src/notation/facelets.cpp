@@ -53,21 +53,25 @@ std::string FaceletsOf(const Cube& c) {
 }
 
 FaceletReading ReadFacelets(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    // Blanks and line ends are dropped wherever they stand: before and after the string, between
+    // its six faces, between rows of four.
+    std::string letters;
+    letters.reserve(kFaceletCount);
+    for (char ch : text)
+        if (!IsBlank(ch)) letters.push_back(ch);
     FaceletReading r;
-    if (text.size() != kFaceletCount) {
-        r.verdict = Malformed("配置の文字列は96文字のはずですが、" + std::to_string(text.size()) + "文字です。",
-                              "a facelet string has 96 letters, this one " + std::to_string(text.size()));
+    if (letters.size() != kFaceletCount) {
+        r.verdict = Malformed("配置の文字列は96文字のはずですが、" + std::to_string(letters.size()) + "文字です。",
+                              "a facelet string has 96 letters, this one " + std::to_string(letters.size()));
         return r;
     }
     for (std::size_t i = 0; i < kFaceletCount; ++i) {
-        const int f = FaceOfLetter(text[i]);
+        const int f = FaceOfLetter(letters[i]);
         if (f < 0) {
             static constexpr char kHex[] = "0123456789ABCDEF";
-            const auto ch = static_cast<unsigned char>(text[i]);
+            const auto ch = static_cast<unsigned char>(letters[i]);
             const std::string shown =
-                ch >= 0x21 && ch < 0x7F ? std::string(1, text[i]) : std::string{'0', 'x', kHex[ch >> 4], kHex[ch & 15]};
+                ch >= 0x21 && ch < 0x7F ? std::string(1, letters[i]) : std::string{'0', 'x', kHex[ch >> 4], kHex[ch & 15]};
             r.verdict = Malformed("配置の文字列の" + std::to_string(i + 1) + "文字目「" + shown +
                                       "」は面の文字（U R F D L B）ではありません。",
                                   "letter " + std::to_string(i + 1) + " of the facelet string, '" + shown +

@@ -34,8 +34,9 @@ struct FaceletReading {
     bool ok() const { return verdict.ok(); }
 };
 
-// Reads a facelet string. Blanks and line ends round it are ignored (a pasted line); inside it
-// only the 96 letters U R F D L B are allowed, upper case.
+// Reads a facelet string. Blanks and line ends are ignored wherever they stand (round a pasted
+// line, between the faces, between rows); the rest must be the 96 letters U R F D L B, upper
+// case. A position in a refusal counts letters, not blanks ("letter 21").
 FaceletReading ReadFacelets(std::string_view text);
 
 }  // namespace vx

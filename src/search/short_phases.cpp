@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "search/short_pieces.h"
+#include "search/table_file.h"
 #include "solver/letter_tables.h"
 
 namespace vx::search {
@@ -170,11 +171,17 @@ std::uint32_t ColourMask(const ReductionState& s, int colour) {
 }
 
 // A breadth-first fill of a distance table from the goal states.
+// Every 65,536 states a build looks at its cancel flag.
+void CheckCancel(std::size_t head, const std::atomic<bool>* cancel) {
+    if ((head & 0xFFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) throw TablesCancelled{};
+}
+
 template <typename Expand>
-void Fill(std::vector<std::uint8_t>& table, std::vector<std::uint32_t> queue, Expand&& expand) {
+void Fill(std::vector<std::uint8_t>& table, std::vector<std::uint32_t> queue, const std::atomic<bool>* cancel, Expand&& expand) {
     for (std::uint32_t s : queue) table[s] = 0;
     std::size_t head = 0;
     while (head < queue.size()) {
+        CheckCancel(head, cancel);
         const std::uint32_t s = queue[head++];
         const std::uint8_t d = table[s];
         expand(s, [&](std::uint32_t t) {
@@ -357,8 +364,11 @@ std::uint64_t NearKey(const std::array<std::uint8_t, 12>& partner, std::uint32_t
     for (std::size_t i = 0; i < 11; ++i) k = k << 4 | partner[i];
     return k << 20 | centreIndex;
 }
+}  // namespace
+
 class NearTable {
 public:
+    explicit NearTable(std::size_t slots) : slots_(slots), mask_(slots - 1), filterMask_(slots * 8 - 1) {}
     int Find(std::uint64_t key) const {
         // Most states looked up are not near: a bit per hash value, in a table an eighth the
         // size of the keys', says so without reading the keys.
@@ -370,27 +380,53 @@ public:
             if (keys_[i] == kEmpty) return -1;
         }
     }
-    bool Insert(std::uint64_t key, int d) {
-        const std::uint64_t h = Mix(key);
-        for (std::uint64_t i = h & mask_;; i = (i + 1) & mask_) {
-            if (keys_[i] == key) return false;
-            if (keys_[i] == kEmpty) {
-                const std::uint64_t bit = (h >> 32) & filterMask_;
-                filter_[bit >> 6] |= 1ull << (bit & 63);
-                keys_[i] = key;
-                dist_[i] = static_cast<std::uint8_t>(d);
-                return true;
-            }
-        }
-    }
     // Asks for the filter word of `key` ahead of a Find.
     void Prefetch(std::uint64_t key) const {
         const std::uint64_t bit = (Mix(key) >> 32) & filterMask_;
         __builtin_prefetch(&filter_[bit >> 6]);
     }
-    explicit NearTable(std::size_t slots)
-        : keys_(slots, kEmpty), dist_(slots, 0), filter_(slots / 8, 0), mask_(slots - 1), filterMask_(slots * 8 - 1) {}
-    std::size_t Bytes() const { return keys_.size() * 10; }
+    std::size_t Bytes() const { return slots_ * 10; }
+
+    // Building: Insert into empty arrays, then Finish.
+    void StartBuild() {
+        buildKeys_.assign(slots_, kEmpty);
+        buildDist_.assign(slots_, 0);
+        buildFilter_.assign(slots_ / 8, 0);
+    }
+    bool Insert(std::uint64_t key, int d) {
+        const std::uint64_t h = Mix(key);
+        for (std::uint64_t i = h & mask_;; i = (i + 1) & mask_) {
+            if (buildKeys_[i] == key) return false;
+            if (buildKeys_[i] == kEmpty) {
+                const std::uint64_t bit = (h >> 32) & filterMask_;
+                buildFilter_[bit >> 6] |= 1ull << (bit & 63);
+                buildKeys_[i] = key;
+                buildDist_[i] = static_cast<std::uint8_t>(d);
+                return true;
+            }
+        }
+    }
+    void Finish() {
+        keys_.Own(std::move(buildKeys_));
+        dist_.Own(std::move(buildDist_));
+        filter_.Own(std::move(buildFilter_));
+    }
+    // Views the three blocks `id`, `id + 1`, `id + 2` of the file; false when one is missing.
+    bool View(const TableFileReader& file, std::uint32_t id, std::uint64_t fingerprint) {
+        const auto k = file.Find(id, fingerprint, slots_ * 8);
+        const auto d = file.Find(id + 1, fingerprint, slots_);
+        const auto f = file.Find(id + 2, fingerprint, slots_);
+        if (!k || !d || !f) return false;
+        keys_.View(*k);
+        dist_.View(*d);
+        filter_.View(*f);
+        return true;
+    }
+    void Blocks(std::vector<TableBlock>& out, std::uint32_t id, std::uint64_t fingerprint) const {
+        out.push_back({id, fingerprint, keys_.Bytes()});
+        out.push_back({id + 1, fingerprint, dist_.Bytes()});
+        out.push_back({id + 2, fingerprint, filter_.Bytes()});
+    }
 
 private:
     static constexpr std::uint64_t kEmpty = ~0ull;  // partners are below 12: no key has every bit set
@@ -399,13 +435,14 @@ private:
         k *= 0x9E3779B97F4A7C15ull;
         return k ^ k >> 29;
     }
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint8_t> dist_;
-    std::vector<std::uint64_t> filter_;  // eight bits per slot
+    std::size_t slots_;
     std::uint64_t mask_, filterMask_;
+    Table<std::uint64_t> keys_;
+    Table<std::uint8_t> dist_;
+    Table<std::uint64_t> filter_;  // eight bits per slot
+    std::vector<std::uint64_t> buildKeys_, buildFilter_;
+    std::vector<std::uint8_t> buildDist_;
 };
-
-}  // namespace
 
 ReductionState Move(const ReductionState& s, int m) {
     const PieceMaps& p = Pieces();
@@ -566,7 +603,7 @@ struct ReductionTables::Impl {
 
     // The exact distance of a state within kNear moves of the goal, -1 beyond, -2 where no table
     // of near states applies (phase 1, and phase 2 while its table is being made).
-    static int Near(const P1&) { return -2; }
+    static int Near(const ReductionTables&, const P1&) { return -2; }
     static int NearDepth(const P1&) { return -1; }
     static int NearDepth(const P2&) { return kNear2; }
     static int NearDepth(const P3&) { return kNear; }
@@ -574,76 +611,65 @@ struct ReductionTables::Impl {
         return static_cast<std::uint64_t>(x.fb >> 4 & 0xFFFF) << 33 | static_cast<std::uint64_t>(Gather(x.u, 0, 5)) << 25 |
                static_cast<std::uint64_t>(x.hi) << 1 | static_cast<std::uint64_t>(x.par);
     }
-    static int Near(const P2& x) {
-        const NearTable* t = near2_.load(std::memory_order_acquire);
-        return t ? t->Find(Near2Key(x)) : -2;
-    }
+    static int Near(const ReductionTables& t, const P2& x) { return t.near2_->Find(Near2Key(x)); }
     // Phase 2's goals are twelve states (the U/D arrangements phase 3 can finish); its near states
-    // go as far as kNear2 moves. Made once from the tables that say which arrangements those are.
-    static inline std::atomic<const NearTable*> near2_{nullptr};
-    static void PrepareNear2(const ReductionTables& tables) {
-        static std::once_flag once;
-        std::call_once(once, [&] {
-            auto* t = new NearTable(1u << 22);
-            const Combinatorics& cb = Comb();
-            std::vector<P2> layer;
-            for (std::uint32_t a = 0; a < 70; ++a) {
-                bool solvable = false;
-                for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= tables.p3c_[i] != 0xFF;
-                if (!solvable) continue;
-                const P2 goal{kFBSlots, Scatter(cb.unrank70[a], 0, 5), MM().highMask, 0};
-                if (t->Insert(Near2Key(goal), 0)) layer.push_back(goal);
-            }
-            for (int d = 1; d <= kNear2; ++d) {
-                std::vector<P2> next;
-                for (const P2& x : layer)
-                    for (int m : kPhase2Moves) {
-                        const P2 y = Apply(x, m);
-                        if (t->Insert(Near2Key(y), d)) next.push_back(y);
-                    }
-                layer = std::move(next);
-            }
-            near2_.store(t, std::memory_order_release);
-        });
+    // go as far as kNear2 moves.
+    static void BuildNear2(const ReductionTables& tables, NearTable& t) {
+        t.StartBuild();
+        const Combinatorics& cb = Comb();
+        std::vector<P2> layer;
+        for (std::uint32_t a = 0; a < 70; ++a) {
+            bool solvable = false;
+            for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= tables.p3c_[i] != 0xFF;
+            if (!solvable) continue;
+            const P2 goal{kFBSlots, Scatter(cb.unrank70[a], 0, 5), MM().highMask, 0};
+            if (t.Insert(Near2Key(goal), 0)) layer.push_back(goal);
+        }
+        for (int d = 1; d <= kNear2; ++d) {
+            std::vector<P2> next;
+            for (const P2& x : layer)
+                for (int m : kPhase2Moves) {
+                    const P2 y = Apply(x, m);
+                    if (t.Insert(Near2Key(y), d)) next.push_back(y);
+                }
+            layer = std::move(next);
+        }
+        t.Finish();
     }
     // Asks for the table entries a state's visit will read: its near-state filter word when it is
     // within reach of the near states, else its bound's entries.
     static void Prefetch(const ReductionTables&, const P1&, bool) {}
-    static void Prefetch(const ReductionTables&, const P2& x, bool near) {
-        if (!near) return;
-        if (const NearTable* t = near2_.load(std::memory_order_acquire)) t->Prefetch(Near2Key(x));
+    static void Prefetch(const ReductionTables& t, const P2& x, bool near) {
+        if (near) t.near2_->Prefetch(Near2Key(x));
     }
     static void Prefetch(const ReductionTables& t, const P3& x, bool near) {
         if (near) {
-            NearStates().Prefetch(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
+            t.near3_->Prefetch(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
             return;
         }
         __builtin_prefetch(&t.p3c_[P3CentreIndex(x.u, x.f, x.r, x.bit)]);
         for (std::size_t g = 0; g < static_cast<std::size_t>(x.groups); ++g) __builtin_prefetch(&t.pair_[x.pair[g]]);
     }
-    static int Near(const P3& x) {
-        return NearStates().Find(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
+    static int Near(const ReductionTables& t, const P3& x) {
+        return t.near3_->Find(NearKey(x.partner, P3CentreIndex(x.u, x.f, x.r, x.bit)));
     }
-    static const NearTable& NearStates() {
-        static const NearTable table = [] {
-            // Breadth-first from the goal over phase 3's moves, as far as kNear.
-            NearTable t(1u << 21);
-            P3 goal{FaceSlots(0), FaceSlots(1), FaceSlots(2), 0, 0, {}, {}};
-            for (std::uint8_t e = 0; e < 12; ++e) goal.partner[e] = e;
-            std::vector<P3> layer{goal};
-            t.Insert(NearKey(goal.partner, P3CentreIndex(goal.u, goal.f, goal.r, 0)), 0);
-            for (int d = 1; d <= kNear; ++d) {
-                std::vector<P3> next;
-                for (const P3& x : layer)
-                    for (int m : kPhase3Moves) {
-                        const P3 y = Apply(x, m);
-                        if (t.Insert(NearKey(y.partner, P3CentreIndex(y.u, y.f, y.r, y.bit)), d)) next.push_back(y);
-                    }
-                layer = std::move(next);
-            }
-            return t;
-        }();
-        return table;
+    // Breadth-first from the goal over phase 3's moves, as far as kNear.
+    static void BuildNear3(NearTable& t) {
+        t.StartBuild();
+        P3 goal{FaceSlots(0), FaceSlots(1), FaceSlots(2), 0, 0, {}, {}};
+        for (std::uint8_t e = 0; e < 12; ++e) goal.partner[e] = e;
+        std::vector<P3> layer{goal};
+        t.Insert(NearKey(goal.partner, P3CentreIndex(goal.u, goal.f, goal.r, 0)), 0);
+        for (int d = 1; d <= kNear; ++d) {
+            std::vector<P3> next;
+            for (const P3& x : layer)
+                for (int m : kPhase3Moves) {
+                    const P3 y = ApplyNear(x, m);
+                    if (t.Insert(NearKey(y.partner, P3CentreIndex(y.u, y.f, y.r, y.bit)), d)) next.push_back(y);
+                }
+            layer = std::move(next);
+        }
+        t.Finish();
     }
 
     template <typename S, std::size_t N>
@@ -657,11 +683,13 @@ struct ReductionTables::Impl {
         std::uint64_t nodes = 0;
         std::uint64_t maxNodes = ~0ull;
         bool Dfs(const S& x, int depthLeft, int prev) {
-            if ((++nodes & 127) == 0 && Clock::now() > lim.deadline) lim.expired = true;
+            if ((++nodes & 127) == 0 &&
+                ((lim.cancel && lim.cancel->load(std::memory_order_relaxed)) || Clock::now() > lim.deadline))
+                lim.expired = true;
             if (lim.expired) return true;
             if (nodes > maxNodes) return true;
             if (depthLeft <= NearDepth(x)) {
-                const int d = Near(x);
+                const int d = Near(t, x);
                 if (d != -2) {
                     // Near the goal the distance is known: finish by walking down it, or stop.
                     if (d < 0 || d > depthLeft) return false;
@@ -675,7 +703,7 @@ struct ReductionTables::Impl {
                         for (int pass = 0; pass < 2 && step < 0; ++pass)
                             for (int m : moves) {
                                 if (pass == 0 && !MayFollow(before, m)) continue;
-                                if (Near(Apply(y, m)) == left - 1) {
+                                if (Near(t, Apply(y, m)) == left - 1) {
                                     step = m;
                                     break;
                                 }
@@ -732,6 +760,8 @@ struct ReductionTables::Impl {
         for (int depth = Bound(t, x); depth < 40; ++depth) {
             if (first >= 0 && depth > first + slack) break;
             const bool stop = ida.Dfs(x, depth, last);
+            lim.nodes += ida.nodes;
+            ida.nodes = 0;
             if (lim.expired) return {};
             if (!ida.found.empty() && first < 0) first = depth;
             if (stop) break;
@@ -753,6 +783,7 @@ std::vector<PhaseCandidate> ReductionTables::Impl::RunAt(const ReductionTables& 
     Ida<S, N> ida{t, moves, lim, static_cast<std::size_t>(count), {}, {}, 0};
     ida.maxNodes = maxNodes;
     ida.Dfs(x, depth, last);
+    lim.nodes += ida.nodes;
     std::vector<PhaseCandidate> out;
     if (lim.expired) return out;
     for (auto& f : ida.found) {
@@ -763,19 +794,66 @@ std::vector<PhaseCandidate> ReductionTables::Impl::RunAt(const ReductionTables& 
     return out;
 }
 
-ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
+// Block ids of the cache file: the five tables, then the near states of phases 3 and 2 (three each).
+constexpr std::uint32_t kPartIds = 1, kNear3Id = 10, kNear2Id = 13;
+constexpr std::size_t kNear3Slots = std::size_t{1} << 21, kNear2Slots = std::size_t{1} << 22;
+
+ReductionTables::ReductionTables(const TableFileReader& file, const std::function<void(double)>& progress,
+                                 const std::atomic<bool>* cancel)
+    : near3_(std::make_unique<NearTable>(kNear3Slots)), near2_(std::make_unique<NearTable>(kNear2Slots)) {
+    const std::uint64_t fp = ReductionLayoutFingerprint();
+    const auto sizes = PartSizes();
+    std::array<Table<std::uint8_t>*, 5> parts{&p1_, &p2c_, &p2w_, &p3c_, &pair_};
+    bool all = true;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto block = file.Find(kPartIds + static_cast<std::uint32_t>(i), fp, sizes[i]);
+        if (block) parts[i]->View(*block);
+        all = all && block;
+    }
+    if (!all) {
+        auto built = Build(progress, cancel);
+        for (std::size_t i = 0; i < 5; ++i) parts[i]->Own(std::move(built[i]));
+        built_ = true;
+    }
+    const std::uint64_t nearFp = fp ^ (static_cast<std::uint64_t>(kNear) << 56 | static_cast<std::uint64_t>(kNear2) << 48);
+    if (!near3_->View(file, kNear3Id, nearFp)) {
+        Impl::BuildNear3(*near3_);
+        built_ = true;
+    }
+    if (!near2_->View(file, kNear2Id, nearFp)) {
+        Impl::BuildNear2(*this, *near2_);
+        built_ = true;
+    }
+    mapping_ = file.Mapping();
+}
+
+ReductionTables::~ReductionTables() = default;
+
+void ReductionTables::Blocks(std::vector<TableBlock>& out) const {
+    const std::uint64_t fp = ReductionLayoutFingerprint();
+    const std::array<const Table<std::uint8_t>*, 5> parts{&p1_, &p2c_, &p2w_, &p3c_, &pair_};
+    for (std::size_t i = 0; i < 5; ++i) out.push_back({kPartIds + static_cast<std::uint32_t>(i), fp, parts[i]->Bytes()});
+    const std::uint64_t nearFp = fp ^ (static_cast<std::uint64_t>(kNear) << 56 | static_cast<std::uint64_t>(kNear2) << 48);
+    near3_->Blocks(out, kNear3Id, nearFp);
+    near2_->Blocks(out, kNear2Id, nearFp);
+}
+
+std::array<std::vector<std::uint8_t>, 5> ReductionTables::Build(const std::function<void(double)>& progress,
+                                                                const std::atomic<bool>* cancel) {
     auto report = [&](double f) {
         if (progress) progress(f);
     };
+    std::vector<std::uint8_t> p1Table, p2cTable, p2wTable, p3cTable, pairTable;
     const Combinatorics& cb = Comb();
     const MaskMoves& mm = MM();
-    p1_.assign(cb.binom[24][8], 0xFF);
+    p1Table.assign(cb.binom[24][8], 0xFF);
     // Tables indexed by rank need the mask back: keep the masks in a queue of their own.
     auto fillMasks = [&](std::vector<std::uint8_t>& table, std::uint32_t goal, const auto& moves, auto&& moveMask) {
         table.assign(table.size(), 0xFF);
         std::vector<std::uint32_t> q{goal};
         table[cb.Rank(goal)] = 0;
         for (std::size_t head = 0; head < q.size(); ++head) {
+            CheckCancel(head, cancel);
             const std::uint32_t x = q[head];
             const std::uint8_t d = table[cb.Rank(x)];
             for (int m : moves) {
@@ -788,20 +866,22 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
             }
         }
     };
-    fillMasks(p1_, kUDSlots, kAllMoves, [&](int m, std::uint32_t x) { return mm.Centre(m, x); });
+    fillMasks(p1Table, kUDSlots, kAllMoves, [&](int m, std::uint32_t x) { return mm.Centre(m, x); });
     report(0.05);
     report(0.06);
     // Phase 2 wings: which slots hold high wings, and the wing permutation's parity (bit 24).
-    p2w_.assign(static_cast<std::size_t>(cb.binom[24][12]) * 2, 0xFF);
+    p2wTable.assign(static_cast<std::size_t>(cb.binom[24][12]) * 2, 0xFF);
     {
         std::vector<std::uint32_t> q{mm.highMask};
-        p2w_[cb.Rank(mm.highMask) * 2] = 0;
+        p2wTable[cb.Rank(mm.highMask) * 2] = 0;
         for (std::size_t head = 0; head < q.size(); ++head) {
+            CheckCancel(head, cancel);
+            if ((head & 0xFFFF) == 0) report(0.06 + 0.79 * static_cast<double>(head) / static_cast<double>(p2wTable.size()));
             const std::uint32_t x = q[head] & 0xFFFFFF, par = q[head] >> 24;
-            const std::uint8_t d = p2w_[cb.Rank(x) * 2 + par];
+            const std::uint8_t d = p2wTable[cb.Rank(x) * 2 + par];
             for (int m : kPhase2Moves) {
                 const std::uint32_t y = mm.Wing(m, x), ypar = par ^ static_cast<std::uint32_t>(mm.wingFlip[static_cast<std::size_t>(m)]);
-                auto& e = p2w_[cb.Rank(y) * 2 + ypar];
+                auto& e = p2wTable[cb.Rank(y) * 2 + ypar];
                 if (e == 0xFF) {
                     e = static_cast<std::uint8_t>(d + 1);
                     q.push_back(y | ypar << 24);
@@ -811,11 +891,11 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
     }
     report(0.85);
     // Phase 3 centres: where the U, F and R colours lie within their axes, and the parity bit.
-    p3c_.assign(70 * 70 * 70 * 2, 0xFF);
+    p3cTable.assign(70 * 70 * 70 * 2, 0xFF);
     {
         auto pack = [&](std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) { return P3CentreIndex(u, f, r, bit); };
         const std::uint32_t goal = pack(FaceSlots(0), FaceSlots(1), FaceSlots(2), 0);
-        Fill(p3c_, {goal}, [&](std::uint32_t idx, auto&& visit) {
+        Fill(p3cTable, {goal}, cancel, [&](std::uint32_t idx, auto&& visit) {
             const int bit = static_cast<int>(idx & 1);
             std::uint32_t rest = idx >> 1;
             const std::uint32_t r = Scatter(cb.unrank70[rest % 70], 2, 4);
@@ -827,7 +907,7 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
     }
     // Phase 2 centres: phase 3 solves the U/D centres from 12 of their 70 arrangements only, so
     // phase 2 ends in one of those, with every F/B colour on F or B and an even wing permutation.
-    p2c_.assign(12870u * 70 * 2, 0xFF);
+    p2cTable.assign(12870u * 70 * 2, 0xFF);
     {
         std::vector<std::uint32_t> fbMasks(12870);
         for (std::uint32_t m = 0; m < (1u << 16); ++m)
@@ -835,10 +915,10 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
         std::vector<std::uint32_t> goals;
         for (std::uint32_t a = 0; a < 70; ++a) {
             bool solvable = false;
-            for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= p3c_[i] != 0xFF;
+            for (std::uint32_t i = a * 4900 * 2; i < (a + 1) * 4900 * 2; ++i) solvable |= p3cTable[i] != 0xFF;
             if (solvable) goals.push_back(P2CentreIndex(kFBSlots, Scatter(cb.unrank70[a], 0, 5), 0));
         }
-        Fill(p2c_, goals, [&](std::uint32_t idx, auto&& visit) {
+        Fill(p2cTable, goals, cancel, [&](std::uint32_t idx, auto&& visit) {
             const int par = static_cast<int>(idx & 1);
             const std::uint32_t a = (idx >> 1) % 70, r = (idx >> 1) / 70;
             const std::uint32_t fb = fbMasks[r], u = Scatter(cb.unrank70[a], 0, 5);
@@ -848,7 +928,7 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
     }
     report(0.88);
     // Phase 3 pairs: four edges' high and low wings by edge slot; paired anywhere.
-    pair_.assign(kPair4Size, 0xFF);
+    pairTable.assign(kPair4Size, 0xFF);
     {
         std::vector<std::uint32_t> goals;
         for (std::uint32_t k = 0; k < 495; ++k) {
@@ -861,10 +941,11 @@ ReductionTables::ReductionTables(const std::function<void(double)>& progress) {
             goals.push_back(Pair4Index(h, h));
         }
         const Pair4Moves& pm = PM();
-        Fill(pair_, goals, [&](std::uint32_t idx, auto&& visit) {
+        Fill(pairTable, goals, cancel, [&](std::uint32_t idx, auto&& visit) {
             for (int m : kPhase3Moves) visit(pm.Apply(m, idx));
         });
     }
+    return {std::move(p1Table), std::move(p2cTable), std::move(p2wTable), std::move(p3cTable), std::move(pairTable)};
 }
 
 int ReductionTables::Phase1Bound(const ReductionState& s) const { return Impl::Bound(*this, Impl::ToP1(s)); }
@@ -896,15 +977,8 @@ std::vector<PhaseCandidate> ReductionTables::Phase3At(const ReductionState& s, i
     return Impl::RunAt(*this, s, Impl::ToP3(s, groups), kPhase3Moves, last, depth, count, maxNodes, lim);
 }
 
-void ReductionTables::PrepareNearStates() const {
-    Impl::NearStates();
-    Impl::PrepareNear2(*this);
-}
-
 std::size_t ReductionTables::Bytes() const {
-    const NearTable* near2 = Impl::near2_.load();
-    return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size() + Impl::NearStates().Bytes() +
-           (near2 ? near2->Bytes() : 0);
+    return p1_.size() + p2c_.size() + p2w_.size() + p3c_.size() + pair_.size() + near3_->Bytes() + near2_->Bytes();
 }
 
 std::array<std::size_t, 5> ReductionTables::PartSizes() {

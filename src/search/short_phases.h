@@ -10,12 +10,15 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/cube.h"
+#include "search/table_file.h"
 
 namespace vx::search {
 
@@ -29,9 +32,13 @@ struct ReductionState {
 // Reads a position (which must pass the solvability check) in the standard frame.
 ReductionState ReadReduction(const Cube& c);
 
+// What ends a phase search early besides its own node cap: a deadline and a cancel flag (set from
+// another thread). Searches given these limits add the nodes they visit to `nodes`.
 struct SearchLimits {
-    std::chrono::steady_clock::time_point deadline;
-    bool expired = false;  // set once a search ran past the deadline
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
+    bool expired = false;  // set once a search ran past the deadline or saw the cancel flag
+    std::uint64_t nodes = 0;
 };
 
 // A candidate solution of one phase: its moves and the state after them.
@@ -40,12 +47,26 @@ struct PhaseCandidate {
     ReductionState after;
 };
 
+// Thrown out of a table build whose cancel flag was set.
+struct TablesCancelled {};
+
+class NearTable;
+
+// Every table of the three phases: immutable once made, views of the mapped cache file where it
+// holds them, built where it does not.
 class ReductionTables {
 public:
-    explicit ReductionTables(const std::function<void(double)>& progress = {});  // builds every table
-    explicit ReductionTables(std::nullptr_t) {}         // empty, for a load from the cache file
-    // The tables as byte blocks of fixed sizes (what the cache file stores).
-    std::array<std::vector<std::uint8_t>*, 5> Parts() { return {&p1_, &p2c_, &p2w_, &p3c_, &pair_}; }
+    // Takes what `file` holds and builds the rest; throws TablesCancelled when `cancel` is set
+    // meanwhile. progress runs 0..1 while building.
+    ReductionTables(const TableFileReader& file, const std::function<void(double)>& progress = {},
+                    const std::atomic<bool>* cancel = nullptr);
+    ~ReductionTables();
+    ReductionTables(const ReductionTables&) = delete;
+    ReductionTables& operator=(const ReductionTables&) = delete;
+    // Whether any table was built (not all found in the file): the file is then written again.
+    bool Built() const { return built_; }
+    // The tables as blocks of the cache file.
+    void Blocks(std::vector<TableBlock>& out) const;
     static std::array<std::size_t, 5> PartSizes();
     // Lower bounds of the moves each phase needs.
     int Phase1Bound(const ReductionState& s) const;
@@ -63,14 +84,17 @@ public:
     int Phase2Bound(const ReductionState& s) const;
     int Phase3Bound(const ReductionState& s) const;
     std::size_t Bytes() const;
-    // Builds the tables of states near the goals of phases 2 and 3 (made in memory, not cached).
-    void PrepareNearStates() const;
 
     struct Impl;
 
 private:
-public:
-    std::vector<std::uint8_t> p1_, p2c_, p2w_, p3c_, pair_;
+    static std::array<std::vector<std::uint8_t>, 5> Build(const std::function<void(double)>& progress,
+                                                          const std::atomic<bool>* cancel);
+    Table<std::uint8_t> p1_, p2c_, p2w_, p3c_, pair_;
+    // The states within a few moves of the goals of phases 3 and 2, with their distances.
+    std::unique_ptr<NearTable> near3_, near2_;
+    std::shared_ptr<const MappedFile> mapping_;  // what the views point into
+    bool built_ = false;
 };
 
 // A fingerprint of the piece maps and move sets the tables were built from: a cache file made by

@@ -4,8 +4,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,6 +14,7 @@
 #include "search/cube333.h"
 #include "search/short_phases.h"
 #include "search/short_pieces.h"
+#include "search/table_file.h"
 #include "search/two_phase.h"
 #include "solver/letter_tables.h"
 #include "solver/solvable_check.h"
@@ -120,111 +119,46 @@ std::optional<Cube333> ReadCube333(const Cube& c) {
 
 std::mutex gCacheMutex;
 std::optional<std::filesystem::path> gCacheFolder;  // unset: the user's cache directory
-std::once_flag gTablesOnce;
-std::unique_ptr<ReductionTables> gTables;
+std::mutex gTablesMutex;
 std::atomic<bool> gReady{false};
 int gSource = 0;
 double gSeconds = 0;
 
-constexpr char kMagic[8] = {'V', 'X', '4', 'S', 'H', 'R', 'T', '\n'};
-constexpr std::uint32_t kVersion = 3;
-
-std::uint64_t Checksum(const std::vector<std::uint8_t>& data, std::uint64_t h) {
-    const std::size_t n = data.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t v;
-        std::memcpy(&v, data.data() + i, 8);
-        h = (h ^ v) * 0x100000001b3ull;
-        h ^= h >> 29;
-    }
-    for (; i < n; ++i) h = (h ^ data[i]) * 0x100000001b3ull;
-    return h;
-}
-
-struct Header {
-    char magic[8];
-    std::uint32_t version;
-    std::uint32_t parts;
-    std::uint64_t fingerprint;
-    std::uint64_t sizes[5];
-    std::uint64_t checksum;
+// Every table the search reads: one immutable object, made once per process.
+struct ShortTables {
+    ShortTables(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
+        : reduction(file, progress, cancel), finish(file) {}
+    ReductionTables reduction;
+    TwoPhaseSolver finish;
 };
+std::unique_ptr<const ShortTables> gTables;
 
-std::unique_ptr<ReductionTables> LoadCache(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
-    const auto sizes = ReductionTables::PartSizes();
-    if (std::memcmp(h.magic, kMagic, 8) != 0 || h.version != kVersion || h.parts != 5 ||
-        h.fingerprint != ReductionLayoutFingerprint())
-        return nullptr;
-    auto t = std::make_unique<ReductionTables>(nullptr);
-    auto parts = t->Parts();
-    std::uint64_t sum = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < 5; ++i) {
-        if (h.sizes[i] != sizes[i]) return nullptr;
-        parts[i]->resize(sizes[i]);
-        if (!in.read(reinterpret_cast<char*>(parts[i]->data()), static_cast<std::streamsize>(sizes[i]))) return nullptr;
-        sum = Checksum(*parts[i], sum);
-    }
-    if (in.peek() != std::char_traits<char>::eof()) return nullptr;
-    if (sum != h.checksum) return nullptr;
-    return t;
-}
-
-void WriteCache(const std::filesystem::path& file, ReductionTables& t) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    Header h{};
-    std::memcpy(h.magic, kMagic, 8);
-    h.version = kVersion;
-    h.parts = 5;
-    h.fingerprint = ReductionLayoutFingerprint();
-    std::uint64_t sum = 0xcbf29ce484222325ull;
-    auto parts = t.Parts();
-    for (std::size_t i = 0; i < 5; ++i) {
-        h.sizes[i] = parts[i]->size();
-        sum = Checksum(*parts[i], sum);
-    }
-    h.checksum = sum;
-    // Written beside the file and renamed over it, so a reader never sees half a file.
-    const auto temp = file.parent_path() / (file.filename().string() + ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(&h)));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        for (auto* p : parts) out.write(reinterpret_cast<const char*>(p->data()), static_cast<std::streamsize>(p->size()));
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-}
-
-const ReductionTables& Tables(const std::function<void(double)>& progress = {}) {
-    std::call_once(gTablesOnce, [&] {
+// The tables, loaded or built by the first caller (the others wait); nullptr when `cancel` was set
+// before they were ready. What the cache file lacks (or holds damaged, or of another layout) is
+// built, and the file written again.
+const ShortTables* Tables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
+    std::lock_guard lock(gTablesMutex);
+    if (gReady) return gTables.get();
+    try {
         const auto start = Clock::now();
         const std::filesystem::path file = ShortTableCacheFile();
-        if (!file.empty()) gTables = LoadCache(file);
-        if (gTables) {
-            gSource = 2;
-        } else {
-            gTables = std::make_unique<ReductionTables>(progress);
-            gSource = 1;
-            if (!file.empty()) WriteCache(file, *gTables);
+        auto tables = std::make_unique<const ShortTables>(TableFileReader(file), progress, cancel);
+        const bool built = tables->reduction.Built() || tables->finish.Built();
+        gSource = built ? 1 : 2;
+        if (built && !file.empty()) {
+            std::vector<TableBlock> blocks;
+            tables->reduction.Blocks(blocks);
+            tables->finish.Blocks(blocks);
+            WriteTableFile(file, blocks);
         }
-        gTables->PrepareNearStates();
-        TwoPhaseSolver::Shared();
+        gTables = std::move(tables);
         gSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         gReady = true;
-    });
+    } catch (const TablesCancelled&) {
+        return nullptr;
+    }
     if (progress) progress(1.0);
-    return *gTables;
+    return gTables.get();
 }
 
 // ---------------------------------------------------------------- the search
@@ -271,8 +205,12 @@ constexpr int kMore2 = 4, kMore3 = 3;
 constexpr std::uint64_t kNodes2 = 200000, kNodes3 = 200000;
 // Ends one search may give: each phase-3 end is another 3x3x3 to finish, a chance of a short one.
 constexpr int kEnds2 = 4, kEnds3 = 4;
-// The 3x3x3 of one phase-3 end: its first solution, then shorter ones while this slice lasts.
-constexpr std::chrono::milliseconds kFinishSlice{10};
+// The 3x3x3 of one phase-3 end: its first solution, then shorter ones while these nodes last.
+constexpr std::uint64_t kFinishNodes = 60000;
+// Starts taken from the frontiers at once and searched side by side. A fixed number, not the
+// number of threads: the steps of a batch see the same best length and their results are merged
+// in the order they were taken, so the answer does not depend on the threads.
+constexpr std::size_t kBatch = 8;
 
 struct Frontier {
     std::vector<Start> starts;
@@ -295,11 +233,73 @@ struct Frontier {
     }
 };
 
+// One start searched one depth deeper: what it gives (phase-3 starts, whole solutions).
+struct Step {
+    bool third;
+    std::size_t index;
+};
+struct StepResult {
+    std::vector<Start> next3;
+    std::vector<Found> found;  // whole solutions, each shorter than the one before
+    std::uint64_t nodes = 0;
+    bool expired = false;
+};
+
+// How the search ended.
+struct SearchEnd {
+    std::uint64_t nodes = 0;
+    bool cut = false;  // the deadline or the cancel flag
+};
+
 template <typename Choice>
-void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choices, Found& best, SearchLimits& lim,
-                     Clock::time_point lateDeadline, int threads) {
+StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices,
+                   bool third, const Start& from, int bestLength, const SearchLimits& limits) {
+    StepResult r;
+    SearchLimits part{limits.deadline, limits.cancel};
+    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, part)
+                       : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, part);
+    r.nodes = part.nodes;
+    r.expired = part.expired;
+    for (auto& f : found) {
+        const int len = from.done + static_cast<int>(f.moves.size());
+        const int last = f.moves.empty() ? from.last : f.moves.back();
+        if (!third) {
+            const int h = t.Phase3Bound(f.after);
+            r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), f.after, last, len, h, h + kMore3});
+            continue;
+        }
+        // A phase-3 end: the 3x3x3 now, within a few nodes.
+        const int room = std::min(bestLength - len - 1, 24);
+        if (room < 0) continue;
+        const Choice& c = choices[from.orientation];
+        Cube reduced = c.cube;
+        for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
+            for (int m : *ph) ApplySearchMove(reduced, m);
+        const auto c333 = ReadCube333(reduced);
+        if (!c333) continue;
+        const int last333 = last >= 18 ? -1 : last;
+        const TwoPhaseResult finish =
+            finisher.SolveShortest(*c333, room, TwoPhaseLimits{kFinishNodes, limits.deadline, limits.cancel}, last333);
+        r.nodes += finish.nodes;
+        r.expired = r.expired || finish.cut;
+        if (!finish.moves) continue;
+        const int total = len + static_cast<int>(finish.moves->size());
+        if (total < bestLength) {
+            bestLength = total;
+            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *finish.moves, total});
+        }
+    }
+    return r;
+}
+
+template <typename Choice>
+SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
+                          const SearchLimits& limits, std::uint64_t budget, int threads) {
+    const ReductionTables& t = tables.reduction;
+    const TwoPhaseSolver& finisher = tables.finish;
+    SearchEnd end;
     Frontier q2{{}, {}, kAfter2}, q3{{}, {}, kAfter3};
-    SearchLimits first{std::max(lim.deadline, lateDeadline)};  // phase 1 takes about a millisecond
+    SearchLimits first{limits.deadline, limits.cancel};  // phase 1 takes about a millisecond
     for (std::size_t k = 0; k < choices.size(); ++k) {
         const ReductionState s0 = ReadReduction(choices[k].cube);
         for (auto& a : t.Phase1(s0, -1, kKeep1, kSlack1, first)) {
@@ -308,14 +308,24 @@ void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choice
             const int last = a.moves.empty() ? -1 : a.moves.back();
             q2.Push(Start{k, std::move(a.moves), {}, a.after, last, l1, h, h + kMore2});
         }
-        if (first.expired) return;
+        if (first.expired) {
+            end.cut = true;
+            return end;
+        }
     }
-    std::mutex mu;  // guards q2, q3 and best
-    auto work = [&] {
-        std::unique_lock lock(mu);
-        // Past the limit only while nothing whole is found, up to the late deadline.
-        auto until = [&] { return best.length < 1000 ? lim.deadline : std::max(lim.deadline, lateDeadline); };
-        while (Clock::now() < until() && (!q2.heap.empty() || !q3.heap.empty())) {
+    end.nodes = first.nodes;
+    // Past the budget only while nothing whole is found, up to kLateFactor budgets (of the default
+    // budget at least: a tiny budget still gets its first solution).
+    const std::uint64_t late = std::max(budget, kDefaultShortNodes) > ~0ull / kLateFactor
+                                   ? ~0ull
+                                   : std::max(budget, kDefaultShortNodes) * kLateFactor;
+    std::vector<Step> steps;
+    std::vector<Start> from;
+    std::vector<StepResult> results;
+    while (!end.cut && end.nodes < late && (end.nodes < budget || best.length >= 1000)) {
+        steps.clear();
+        from.clear();
+        while (steps.size() < kBatch && (!q2.heap.empty() || !q3.heap.empty())) {
             const bool third = q3.TopKey() <= q2.TopKey();
             Frontier& q = third ? q3 : q2;
             const std::size_t i = q.Pop();
@@ -323,55 +333,38 @@ void SearchBestFirst(const ReductionTables& t, const std::vector<Choice>& choice
             // solved is searched without it.
             const int least = best.length < kScrambled ? 0 : third ? kLeast3 : kLeast2;
             if (q.starts[i].done + q.starts[i].depth + least >= best.length) continue;
-            const Start from = q.starts[i];
-            SearchLimits part{until()};
-            lock.unlock();
-            auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, part)
-                               : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, part);
-            std::vector<Start> next3;
-            for (auto& f : found) {
-                const int len = from.done + static_cast<int>(f.moves.size());
-                const int last = f.moves.empty() ? from.last : f.moves.back();
-                if (!third) {
-                    const int h = t.Phase3Bound(f.after);
-                    next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), f.after, last, len, h, h + kMore3});
-                    continue;
-                }
-                // A phase-3 end: the 3x3x3 now, within a short slice.
-                const Choice& c = choices[from.orientation];
-                Cube reduced = c.cube;
-                for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
-                    for (int m : *ph) ApplySearchMove(reduced, m);
-                const auto c333 = ReadCube333(reduced);
-                if (!c333) continue;
-                const int last333 = last >= 18 ? -1 : last;
-                lock.lock();
-                const int room = std::min(best.length - len - 1, 24);
-                const auto slice = std::min(until(), Clock::now() + kFinishSlice);
-                lock.unlock();
-                if (room < 0) continue;
-                const auto finish = TwoPhaseSolver::Shared().SolveShortest(*c333, room, slice, last333);
-                if (!finish) continue;
-                const int total = len + static_cast<int>(finish->size());
-                lock.lock();
-                if (total < best.length) {
-                    best = Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *finish, total};
-                }
-                lock.unlock();
-            }
-            lock.lock();
-            if (part.expired) break;
-            if (from.depth < from.limit) {
-                ++q.starts[i].depth;
-                q.Push(i);
-            }
-            for (auto& st : next3) q3.Push(std::move(st));
+            steps.push_back(Step{third, i});
+            from.push_back(q.starts[i]);
         }
-    };
-    std::vector<std::thread> helpers;
-    for (int k = 1; k < threads; ++k) helpers.emplace_back(work);
-    work();
-    for (auto& h : helpers) h.join();
+        if (steps.empty()) break;
+        results.assign(steps.size(), StepResult{});
+        std::atomic<std::size_t> next{0};
+        const int bestLength = best.length;
+        auto work = [&] {
+            for (std::size_t k; (k = next.fetch_add(1)) < steps.size();)
+                results[k] = RunStep(t, finisher, choices, steps[k].third, from[k], bestLength, limits);
+        };
+        std::vector<std::thread> helpers;
+        const int helpersWanted = std::min<int>(threads, static_cast<int>(steps.size())) - 1;
+        for (int k = 0; k < helpersWanted; ++k) helpers.emplace_back(work);
+        work();
+        for (auto& h : helpers) h.join();
+        // Merged in the order taken.
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            StepResult& r = results[k];
+            end.nodes += r.nodes;
+            end.cut = end.cut || r.expired;
+            for (auto& f : r.found)
+                if (f.length < best.length) best = std::move(f);
+            Frontier& q = steps[k].third ? q3 : q2;
+            if (!r.expired && from[k].depth < from[k].limit) {
+                ++q.starts[steps[k].index].depth;
+                q.Push(steps[k].index);
+            }
+            for (auto& st : r.next3) q3.Push(std::move(st));
+        }
+    }
+    return end;
 }
 
 // The stage solver's formulas, run on a copy of the position.
@@ -480,10 +473,12 @@ std::filesystem::path ShortTableCacheFile() {
 }
 
 bool ShortTablesReady() { return gReady; }
-void PrepareShortTables(const std::function<void(double)>& progress) { Tables(progress); }
+bool PrepareShortTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
+    return Tables(progress, cancel) != nullptr;
+}
 int ShortTablesSource() { return gReady ? gSource : 0; }
 double ShortTablesSeconds() { return gReady ? gSeconds : 0.0; }
-std::size_t ShortTablesBytes() { return gReady ? gTables->Bytes() + TwoPhaseSolver::Shared().TableBytes() : 0; }
+std::size_t ShortTablesBytes() { return gReady ? gTables->reduction.Bytes() + gTables->finish.TableBytes() : 0; }
 
 ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
     ShortSolution out;
@@ -495,11 +490,20 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         out.solved = true;
         return out;
     }
-    const ReductionTables& t = Tables();  // the time limit counts from here: tables are not search
-    // The search stops a little before the limit (1 %, at most a millisecond): threads finishing
-    // their last steps and the final check then end the whole call within it.
-    const auto reserve = std::min<Clock::duration>(options.timeLimit / 100, std::chrono::milliseconds(1));
-    SearchLimits lim{Clock::now() + options.timeLimit - reserve};
+    const ShortTables* tables = Tables({}, options.cancel);  // the time limit counts from here
+    if (!tables) {
+        out.cancelled = out.cut = true;
+        return out;
+    }
+    const ReductionTables& t = tables->reduction;
+    SearchLimits lim;
+    lim.cancel = options.cancel;
+    if (options.timeLimit) {
+        // The search stops a little before the limit (1 %, at most a millisecond): threads finishing
+        // their last steps and the final check then end the whole call within it.
+        const auto reserve = std::min<Clock::duration>(*options.timeLimit / 100, std::chrono::milliseconds(1));
+        lim.deadline = Clock::now() + *options.timeLimit - reserve;
+    }
     // Orientations by how close they stand to the goals of phases 1 and 2, then by stickers right.
     struct Choice {
         int bound1, bound2, right;
@@ -523,7 +527,13 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
     Found best;
     const int threads = options.threads > 0 ? options.threads
                                             : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    SearchBestFirst(t, choices, best, lim, lim.deadline + options.latePass, threads);
+    const SearchEnd end = SearchBestFirst(*tables, choices, best, lim, std::max<std::uint64_t>(options.nodes, 1), threads);
+    out.nodes = end.nodes;
+    out.cut = end.cut;
+    if (options.cancel && options.cancel->load()) {
+        out.cancelled = true;
+        return out;
+    }
     std::vector<ShortPhase> phases;
     if (best.length < 1000) {
         static const std::array<const char*, 3> kNames{"センター（一軸）", "センター（三軸）・エッジの組分け", "センター完成・エッジのペア"};
@@ -541,6 +551,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         if (!IsSolved(check)) phases.clear();  // never shown as a solution
     }
     if (phases.empty()) {
+        if (!options.allowStageSolver) return out;  // solved stays false
         phases.push_back({"段階解法", StageSolverTokens(position)});
         out.fromStageSolver = true;
         Cube check = position;

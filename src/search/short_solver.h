@@ -2,8 +2,11 @@
 // phases), solutions of about 50 outer-block turns instead of the stage solver's 250.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,25 +29,44 @@ struct ShortSolution {
     std::string refusal;     // why the position was not searched (impossible position), else empty
     std::vector<ShortPhase> phases;
     int obtm = 0;            // turns that are not rotations (outer-block turn metric)
-    bool fromStageSolver = false;  // the time ran out before a search found a whole solution
+    bool fromStageSolver = false;  // the search found no whole solution (its limits ended it first)
+    bool cut = false;        // the time limit or the cancel flag ended the search before its node budget
+    bool cancelled = false;  // the cancel flag ended it (nothing is returned then: solved stays false)
+    std::uint64_t nodes = 0; // positions the search visited
     // Every token of every phase back to back, as the formula box takes it ("X+R-Uw2").
     std::string Formula() const;
 };
 
+// The search's work at the default budget: about 100 ms on a two-core desktop.
+inline constexpr std::uint64_t kDefaultShortNodes = 2'000'000;
+
 struct ShortOptions {
-    std::chrono::milliseconds timeLimit{1000};  // bounds the whole search; the best found is kept
-    // When the limit passes with no whole solution: how long one quick pass may go on before the
-    // stage solver's solution is taken (0: take it at once).
-    std::chrono::milliseconds latePass{3000};
-    // Threads the search runs on (0: one per processor core, at most four).
+    // The search's budget in positions visited: the same position and budget give the same
+    // solution on any machine, under any load and with any number of threads. When the budget is
+    // spent before a whole solution is found, the search goes on until it finds one (at most
+    // kLateFactor budgets, or default budgets for a smaller one; then the stage solver's solution
+    // is taken).
+    std::uint64_t nodes = kDefaultShortNodes;
+    // An optional cap on the wall-clock time of the whole call (tables not counted): the best
+    // solution found by then is kept, and the result says the time cut the search.
+    std::optional<std::chrono::milliseconds> timeLimit;
+    // Set from another thread to end the search at once (the result is then not a solution).
+    const std::atomic<bool>* cancel = nullptr;
+    // Threads the search runs on (0: one per processor core, at most four). They share the work in
+    // a fixed way, so the answer does not depend on their number.
     int threads = 0;
+    // Without a time limit, no fallback: a search that finds nothing in kLateFactor budgets returns
+    // no solution instead of the stage solver's.
+    bool allowStageSolver = true;
 };
+inline constexpr std::uint64_t kLateFactor = 20;
 
 // True once the tables exist in memory.
 bool ShortTablesReady();
 // Loads the tables from the cache file or builds them (and writes the file); progress runs 0..1.
-// Safe from a worker thread; a second caller waits for the first.
-void PrepareShortTables(const std::function<void(double)>& progress = {});
+// Safe from a worker thread; a second caller waits for the first. False when `cancel` was set
+// before they were ready (a later call starts again).
+bool PrepareShortTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
 // Solves a position: refuses one that turns cannot reach, returns 0 turns for a solved cube (in any
 // orientation), otherwise the shortest solution found within the time limit, never nothing.
 // Thread-safe and pure (prepares the tables if they are not ready).

@@ -214,39 +214,100 @@ int TwoPhaseSolver::Edge8Perm(const Cube333& c) {
     return PermRank(e);
 }
 
-TwoPhaseSolver::TwoPhaseSolver() {
+TwoPhaseSolver::TwoPhaseSolver() { BuildAll(); }
+
+namespace {
+// Block ids of the cache file, and a fingerprint of the coordinates and move sets they hold.
+constexpr std::uint32_t kFirstId = 30;
+std::uint64_t Fingerprint() {
+    std::uint64_t h = 0x2F4A7C15ull;
+    for (int v : {kTwists, kFlips, kSlices, kSliceSorted, kCornerPerms, kEdge8Perms, kSlice2, kMaxPhase2})
+        h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001B3ull;
+    for (int m : kPhase2Moves) h = (h ^ static_cast<std::uint64_t>(m + 100)) * 0x100000001B3ull;
+    return h;
+}
+}  // namespace
+
+TwoPhaseSolver::TwoPhaseSolver(const TableFileReader& file) {
+    const std::uint64_t fp = Fingerprint();
+    const std::array<std::pair<Table<std::uint16_t>*, std::size_t>, 6> moves{{
+        {&twistMove_, std::size_t{kTwists} * kMoveCount333},
+        {&flipMove_, std::size_t{kFlips} * kMoveCount333},
+        {&sliceSortedMove_, std::size_t{kSliceSorted} * kMoveCount333},
+        {&sliceMove_, std::size_t{kSlices} * kMoveCount333},
+        {&cornerMove_, std::size_t{kCornerPerms} * kMoveCount333},
+        {&edge8Move_, std::size_t{kEdge8Perms} * kPhase2Count},
+    }};
+    const std::array<std::pair<Table<std::uint8_t>*, std::size_t>, 5> prunes{{
+        {&twistSlicePrune_, std::size_t{kTwists} * kSlices},
+        {&flipSlicePrune_, std::size_t{kFlips} * kSlices},
+        {&twistFlipPrune_, std::size_t{kTwists} * kFlips},
+        {&cornerSlicePrune_, std::size_t{kCornerPerms} * kSlice2},
+        {&edgeSlicePrune_, std::size_t{kEdge8Perms} * kSlice2},
+    }};
+    std::uint32_t id = kFirstId;
+    bool all = true;
+    for (const auto& [t, n] : moves) {
+        const auto b = file.Find(id++, fp, n * sizeof(std::uint16_t));
+        if (b) t->View(*b);
+        all = all && b;
+    }
+    for (const auto& [t, n] : prunes) {
+        const auto b = file.Find(id++, fp, n);
+        if (b) t->View(*b);
+        all = all && b;
+    }
+    if (all) {
+        mapping_ = file.Mapping();
+    } else {
+        BuildAll();
+        built_ = true;
+    }
+}
+
+void TwoPhaseSolver::Blocks(std::vector<TableBlock>& out) const {
+    const std::uint64_t fp = Fingerprint();
+    std::uint32_t id = kFirstId;
+    for (const auto* t : {&twistMove_, &flipMove_, &sliceSortedMove_, &sliceMove_, &cornerMove_, &edge8Move_})
+        out.push_back({id++, fp, t->Bytes()});
+    for (const auto* t : {&twistSlicePrune_, &flipSlicePrune_, &twistFlipPrune_, &cornerSlicePrune_, &edgeSlicePrune_})
+        out.push_back({id++, fp, t->Bytes()});
+}
+
+void TwoPhaseSolver::BuildAll() {
     std::array<int, kMoveCount333> all{};
     for (int m = 0; m < kMoveCount333; ++m) all[static_cast<std::size_t>(m)] = m;
-    twistMove_ = BuildMoveTable(kTwists, Twist, all.data(), kMoveCount333);
-    flipMove_ = BuildMoveTable(kFlips, Flip, all.data(), kMoveCount333);
-    sliceSortedMove_ = BuildMoveTable(kSliceSorted, SliceSorted, all.data(), kMoveCount333);
-    cornerMove_ = BuildMoveTable(kCornerPerms, CornerPerm, all.data(), kMoveCount333);
-    edge8Move_ = BuildMoveTable(kEdge8Perms, Edge8Perm, kPhase2Moves.data(), kPhase2Count);
-    sliceMove_.resize(static_cast<std::size_t>(kSlices) * kMoveCount333);
+    twistMove_.Own(BuildMoveTable(kTwists, Twist, all.data(), kMoveCount333));
+    flipMove_.Own(BuildMoveTable(kFlips, Flip, all.data(), kMoveCount333));
+    sliceSortedMove_.Own(BuildMoveTable(kSliceSorted, SliceSorted, all.data(), kMoveCount333));
+    cornerMove_.Own(BuildMoveTable(kCornerPerms, CornerPerm, all.data(), kMoveCount333));
+    edge8Move_.Own(BuildMoveTable(kEdge8Perms, Edge8Perm, kPhase2Moves.data(), kPhase2Count));
+    std::vector<std::uint16_t> slice(static_cast<std::size_t>(kSlices) * kMoveCount333);
     for (int s = 0; s < kSlices; ++s)
         for (int m = 0; m < kMoveCount333; ++m)
-            sliceMove_[static_cast<std::size_t>(s * kMoveCount333 + m)] = static_cast<std::uint16_t>(
+            slice[static_cast<std::size_t>(s * kMoveCount333 + m)] = static_cast<std::uint16_t>(
                 sliceSortedMove_[static_cast<std::size_t>(s * kSlice2 * kMoveCount333 + m)] / kSlice2);
+    sliceMove_.Own(std::move(slice));
 
-    const auto at = [](const std::vector<std::uint16_t>& t, int stride) {
+    const auto at = [](const Table<std::uint16_t>& t, int stride) {
         return [&t, stride](int x, int k) { return static_cast<int>(t[static_cast<std::size_t>(x * stride + k)]); };
     };
-    twistSlicePrune_ = BuildPruneTable(kTwists, kSlices, kMoveCount333, at(twistMove_, kMoveCount333),
-                                       at(sliceMove_, kMoveCount333));
-    flipSlicePrune_ = BuildPruneTable(kFlips, kSlices, kMoveCount333, at(flipMove_, kMoveCount333),
-                                      at(sliceMove_, kMoveCount333));
-    twistFlipPrune_ = BuildPruneTable(kTwists, kFlips, kMoveCount333, at(twistMove_, kMoveCount333),
-                                      at(flipMove_, kMoveCount333));
-    const auto phase2 = [](const std::vector<std::uint16_t>& t) {
+    twistSlicePrune_.Own(BuildPruneTable(kTwists, kSlices, kMoveCount333, at(twistMove_, kMoveCount333),
+                                       at(sliceMove_, kMoveCount333)));
+    flipSlicePrune_.Own(BuildPruneTable(kFlips, kSlices, kMoveCount333, at(flipMove_, kMoveCount333),
+                                      at(sliceMove_, kMoveCount333)));
+    twistFlipPrune_.Own(BuildPruneTable(kTwists, kFlips, kMoveCount333, at(twistMove_, kMoveCount333),
+                                      at(flipMove_, kMoveCount333)));
+    const auto phase2 = [](const Table<std::uint16_t>& t) {
         return [&t](int x, int k) {
             return static_cast<int>(
                 t[static_cast<std::size_t>(x * kMoveCount333 + kPhase2Moves[static_cast<std::size_t>(k)])]);
         };
     };
-    cornerSlicePrune_ = BuildPruneTable(kCornerPerms, kSlice2, kPhase2Count, phase2(cornerMove_),
-                                        phase2(sliceSortedMove_));
-    edgeSlicePrune_ = BuildPruneTable(kEdge8Perms, kSlice2, kPhase2Count, at(edge8Move_, kPhase2Count),
-                                      phase2(sliceSortedMove_));
+    cornerSlicePrune_.Own(BuildPruneTable(kCornerPerms, kSlice2, kPhase2Count, phase2(cornerMove_),
+                                        phase2(sliceSortedMove_)));
+    edgeSlicePrune_.Own(BuildPruneTable(kEdge8Perms, kSlice2, kPhase2Count, at(edge8Move_, kPhase2Count),
+                                      phase2(sliceSortedMove_)));
 }
 
 const TwoPhaseSolver& TwoPhaseSolver::Shared() {
@@ -267,8 +328,10 @@ std::size_t TwoPhaseSolver::TableBytes() const {
 struct TwoPhaseSolver::Result {
     int maxLength;
     bool shortest;
-    std::chrono::steady_clock::time_point deadline;
-    bool timeUp = false;
+    const TwoPhaseLimits& limits;
+    bool timeUp = false;  // the search is to end: out of nodes, past the deadline or cancelled
+    bool cut = false;     // the deadline or the cancel flag ended it
+    std::uint64_t nodes = 0;
     std::optional<std::vector<int>> best;
 };
 
@@ -282,10 +345,15 @@ struct TwoPhaseSolver::Search {
     int after;     // the move before the solution, in the cube's own frame
     std::array<int, kMaxDepth + 1> path{};
     int phase1Length = 0;
-    std::uint32_t nodes = 0;
 
     bool Tick() {
-        if ((++nodes & 255u) == 0 && std::chrono::steady_clock::now() >= out.deadline) out.timeUp = true;
+        if (++out.nodes >= out.limits.maxNodes) out.timeUp = true;
+        if ((out.nodes & 255u) == 0 &&
+            ((out.limits.cancel && out.limits.cancel->load(std::memory_order_relaxed)) ||
+             std::chrono::steady_clock::now() >= out.limits.deadline)) {
+            out.timeUp = true;
+            out.cut = true;
+        }
         return out.timeUp;
     }
 
@@ -381,23 +449,29 @@ struct TwoPhaseSolver::Search {
 std::optional<std::vector<int>> TwoPhaseSolver::Solve(const Cube333& c, int maxLength,
                                                       std::chrono::steady_clock::time_point deadline,
                                                       int after) const {
-    return Run(c, maxLength, deadline, after, false);
+    return Run(c, maxLength, TwoPhaseLimits{~0ull, deadline, nullptr}, after, false).moves;
 }
 
 std::optional<std::vector<int>> TwoPhaseSolver::SolveShortest(const Cube333& c, int maxLength,
                                                               std::chrono::steady_clock::time_point deadline,
                                                               int after) const {
-    return Run(c, maxLength, deadline, after, true);
+    return Run(c, maxLength, TwoPhaseLimits{~0ull, deadline, nullptr}, after, true).moves;
 }
 
-std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLength,
-                                                    std::chrono::steady_clock::time_point deadline, int after,
-                                                    bool shortest) const {
-    if (!IsSolvable333(c) || maxLength < 0) return std::nullopt;
-    if (c == SolvedCube333()) return std::vector<int>{};
+TwoPhaseResult TwoPhaseSolver::SolveShortest(const Cube333& c, int maxLength, const TwoPhaseLimits& limits,
+                                             int after) const {
+    return Run(c, maxLength, limits, after, true);
+}
+
+TwoPhaseResult TwoPhaseSolver::Run(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after,
+                                   bool shortest) const {
+    if (!IsSolvable333(c) || maxLength < 0) return {};
+    if (c == SolvedCube333()) return {std::vector<int>{}, 0, false};
     if (after >= kMoveCount333) after = -1;
-    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    Result out{std::min(maxLength, kMaxDepth), shortest, deadline, false, std::nullopt};
+    if (std::chrono::steady_clock::now() >= limits.deadline ||
+        (limits.cancel && limits.cancel->load(std::memory_order_relaxed)))
+        return {std::nullopt, 0, true};
+    Result out{std::min(maxLength, kMaxDepth), shortest, limits, false, false, 0, std::nullopt};
     // The cube (frames 0..2) and its inverse (3..5) in each of the three frames, searched side by
     // side one phase-1 depth at a time.
     const Frames& frames = TheFrames();
@@ -429,10 +503,10 @@ std::optional<std::vector<int>> TwoPhaseSolver::Run(const Cube333& c, int maxLen
             fr.search.phase1Length = d1;
             const bool end = fr.search.Phase1(fr.twist, fr.flip, fr.sliceSorted, 0, d1, fr.after);
             // Time up: the best so far (none, unless the shortest was asked for).
-            if (end || out.timeUp) return out.best;
+            if (end || out.timeUp) return {std::move(out.best), out.nodes, out.cut};
         }
     }
-    return out.best;
+    return {std::move(out.best), out.nodes, out.cut};
 }
 
 }  // namespace vx::search

@@ -7,19 +7,39 @@
 // solves the cube). A cube may be far nearer the group of one axis than of another.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "search/cube333.h"
+#include "search/table_file.h"
 
 namespace vx::search {
 
+// What may end a two-phase search before it is done: a number of nodes (the same on every machine:
+// a search ended by it gives the same answer everywhere), a deadline and a cancel flag (which do not).
+struct TwoPhaseLimits {
+    std::uint64_t maxNodes = ~0ull;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+struct TwoPhaseResult {
+    std::optional<std::vector<int>> moves;  // the shortest solution found, if any
+    std::uint64_t nodes = 0;                // nodes visited
+    bool cut = false;                       // the deadline or the cancel flag ended it
+};
+
 class TwoPhaseSolver {
 public:
-    // Builds its tables once (the first call; later calls and other threads wait for it).
+    // One built in memory once (the first call; later calls and other threads wait for it).
     static const TwoPhaseSolver& Shared();
+    // Takes its tables from the cache file where it holds them, builds the rest.
+    explicit TwoPhaseSolver(const TableFileReader& file);
+    bool Built() const { return built_; }
+    void Blocks(std::vector<TableBlock>& out) const;
 
     // Shortest found solution of at most maxLength moves within the deadline; nullopt when none
     // (also for a cube that cannot be reached by turns). Returns as soon as it has one.
@@ -35,6 +55,10 @@ public:
     std::optional<std::vector<int>> SolveShortest(const Cube333& c, int maxLength,
                                                   std::chrono::steady_clock::time_point deadline,
                                                   int after = -1) const;
+
+    // The shortest solution of at most maxLength moves found within the limits (the nodes, the
+    // deadline, the cancel flag), going on after each solution for a shorter one.
+    TwoPhaseResult SolveShortest(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after = -1) const;
 
     // Sizes of the tables, for benchmarks and notes.
     std::size_t TableBytes() const;
@@ -54,11 +78,13 @@ private:
     struct Result;
     struct Search;
     friend struct Search;
-    std::optional<std::vector<int>> Run(const Cube333& c, int maxLength, std::chrono::steady_clock::time_point deadline,
-                                        int after, bool shortest) const;
+    TwoPhaseResult Run(const Cube333& c, int maxLength, const TwoPhaseLimits& limits, int after, bool shortest) const;
 
-    std::vector<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
-    std::vector<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
+    void BuildAll();
+    Table<std::uint16_t> twistMove_, flipMove_, sliceSortedMove_, sliceMove_, cornerMove_, edge8Move_;
+    Table<std::uint8_t> twistSlicePrune_, flipSlicePrune_, twistFlipPrune_, cornerSlicePrune_, edgeSlicePrune_;
+    std::shared_ptr<const MappedFile> mapping_;
+    bool built_ = false;
 };
 
 }  // namespace vx::search

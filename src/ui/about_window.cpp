@@ -74,7 +74,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
     Platform = label("Platform", "for " + PlatformName(QSysInfo::kernelType()), smallFont,
                      {Title->x() + big.horizontalAdvance(Title->text()), Title->y() + big.ascent() - small.ascent()});
     Platform->setToolTip(QSysInfo::prettyProductName());
-    Version = label("Version", "Version  0.9", GothicFont(11.25), TwipsRect(840, 1440, 0, 0).topLeft());
+    Version = label("Version", QStringLiteral("Version  " VX_VERSION), GothicFont(11.25), TwipsRect(840, 1440, 0, 0).topLeft());
     Author = label("Author", "VORLIX444 開発チーム  2026", GothicFont(9.75), TwipsRect(840, 1920, 0, 0).topLeft());
 
     Command1 = new QPushButton("OK(&O)", this);

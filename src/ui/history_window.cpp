@@ -20,6 +20,7 @@
 
 #include "files/settings_file.h"
 #include "notation/printer.h"
+#include "notation/text_kind.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -259,6 +260,14 @@ void HistoryWindow::cmdCLEAR_Click() {
 void HistoryWindow::cmdNYURYOK_Click() {
     const QString typed = Text1->text();
     if (typed.isEmpty()) return;
+    // 96 face letters read as 96 turns, but they are a facelet string pasted in the wrong box:
+    // nothing turns and the text stays.
+    if (WhatTextLooksLike(typed.toStdString()) == TextKind::Facelets) {
+        ShowError(this, tr("これは配置の文字列（96文字）のようなので、手順としては回しません。\n"
+                           "配置にするには、編集 → 配置を貼り付け を使ってください。"));
+        Text1->setFocus();
+        return;
+    }
     const Reading r = ReadTyped(typed.toStdString(), notation_);
     if (!r.ok() || !r.tokens.empty()) RememberTyped(typed);
     if (!r.ok()) {

@@ -26,6 +26,7 @@
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
 #include "notation/facelets.h"
+#include "notation/text_kind.h"
 #include "solver/letter_tables.h"
 #include "ui/colour_scheme.h"
 #include "ui/animation_dialog.h"
@@ -833,10 +834,14 @@ void MainWindow::mnuCOPY_Click() {
 void MainWindow::mnuPASTE_Click() {
     actions_->Enqueue(ActionKind::Short, [this] {
         if (stopping_) return;
-        const FaceletReading r = ReadFacelets(QApplication::clipboard()->text().toStdString());
+        const std::string pasted = QApplication::clipboard()->text().toStdString();
+        const FaceletReading r = ReadFacelets(pasted);
         if (!r.ok()) {
             AddEnglish(Utf8(r.verdict.japanese), Utf8(r.verdict.english));
-            ShowError(this, QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese));
+            QString text = QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese);
+            if (WhatTextLooksLike(pasted) == TextKind::Formula)
+                text += "\n" + tr("これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。");
+            ShowError(this, text);
             return;
         }
         PlaceNewPosition(r.cube, QStringLiteral("貼り付け"));

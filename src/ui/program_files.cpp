@@ -59,7 +59,6 @@ QString ProgramFilesReport(const ProgramFiles& files) {
     return QStringLiteral("installed: %1\n").arg(files.installed ? "yes" : "no") +
            "help (ja): " + HelpDocumentPath(files, "ja") + "\n" +
            "help (en): " + HelpDocumentPath(files, "en") + "\n" +
-           "translations: " + files.dataDir + "/translations\n" +
            "settings file: " + user.filePath(Utf8(kSettingsFileName)) + "\n" +
            "saved cube: " + user.filePath(Utf8(kSavedStateFileName)) + "\n" +
            "settings store: " + SettingsStorePath() + "\n";

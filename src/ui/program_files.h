@@ -1,4 +1,4 @@
-// Where the program's files lie. Its own data (the help documents, translations) is found from
+// Where the program's files lie. Its own data (the help documents) is found from
 // the executable's folder: an installed program in <prefix>/bin reads <prefix>/share/vorlix444,
 // a program in the build tree reads the folders the build put beside it. The user's files
 // RC444.INI and C44Jotai.tmp stay in the folder where a program of the build tree was started
@@ -14,7 +14,7 @@ namespace vx {
 
 struct ProgramFiles {
     bool installed = false;  // <exe>/../share/vorlix444/help exists
-    QString dataDir;         // holds help/ and translations/
+    QString dataDir;         // holds help/ (the translations are linked into the program)
     QString userFilesDir;    // installed: the settings store's folder; else empty (the working directory)
 };
 
@@ -33,7 +33,7 @@ QString HelpDocumentPath(const QString& language);
 // or entered is told in a message box and the program stays where it was started.
 bool EnterUserFilesDirectory(QWidget* parent, const ProgramFiles& files);
 
-// The lines that "vorlix444 --paths" prints: where the help, the translations and the user's
+// The lines that "vorlix444 --paths" prints: where the help and the user's
 // files are (absolute paths).
 QString ProgramFilesReport(const ProgramFiles& files);
 

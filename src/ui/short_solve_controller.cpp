@@ -68,8 +68,8 @@ ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
 }
 
 ShortSolveController::~ShortSolveController() {
-    // A worker still building the tables or searching cannot be stopped; it ends within the
-    // search's time limit (or when the tables are built), and nothing it posts arrives after this.
+    // Every worker is told to stop and ends within milliseconds; nothing it posts arrives after this.
+    for (auto& worker : workers_) worker.cancel->store(true);
     for (auto& worker : workers_)
         if (worker.thread.joinable()) worker.thread.join();
 }
@@ -110,6 +110,11 @@ bool ShortSolveController::CopySolution() {
 
 void ShortSolveController::AbortComputation() {
     if (mode_ != Mode::Computing) return;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& worker : workers_)
+            if (worker.request == request_) worker.cancel->store(true);
+    }
     ++request_;  // whatever arrives for the old request is dropped
     progress_->hide();
     w_.SetModeCaption(QString::fromUtf8(purpose_ == Purpose::Solve ? "短手順: 中止しました。" : "手動モード"));
@@ -140,18 +145,27 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
         workers_.push_back(Worker{});
         Worker& worker = workers_.back();
         worker.request = request;
-        worker.thread = std::thread([this, request, position] {
-            if (!search::ShortTablesReady()) {
+        worker.cancel = std::make_shared<std::atomic<bool>>(false);
+        worker.thread = std::thread([this, request, position, purpose, cancel = worker.cancel] {
+            search::ShortSolution solution;
+            bool ready = search::ShortTablesReady();
+            if (!ready) {
                 int lastPercent = -1;
-                search::PrepareShortTables([this, request, &lastPercent](double fraction) {
+                ready = search::PrepareShortTables([this, request, &lastPercent](double fraction) {
                     const int percent = static_cast<int>(fraction * 100.0);
                     if (percent == lastPercent) return;
                     lastPercent = percent;
                     QMetaObject::invokeMethod(this, [this, request, fraction] { OnProgress(request, fraction); },
                                               Qt::QueuedConnection);
-                });
+                }, cancel.get());
             }
-            search::ShortSolution solution = search::SolveShort(position);
+            if (ready) {
+                search::ShortOptions options;
+                options.cancel = cancel.get();
+                // A scramble is the seed's alone: no other kind of solution stands in for it.
+                options.allowStageSolver = purpose == Purpose::Solve;
+                solution = search::SolveShort(position, options);
+            }
             {
                 std::lock_guard lock(mutex_);
                 for (auto& w : workers_)

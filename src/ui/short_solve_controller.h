@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,8 +27,9 @@ class MainWindow;
 // The search runs on a thread of its own. The action that asked for it (a long one for the
 // solve, the scramble's own) waits for its result serving events, so the window stays responsive,
 // shows the progress and can abort or close; then it plays or returns the result. The cube's
-// controls are locked meanwhile the way the automatic solver locks them. Closing the window drops
-// the result; the controller's destructor waits for the worker to end.
+// controls are locked meanwhile the way the automatic solver locks them. 中止 and closing the window
+// set the worker's cancel flag, which the table build and the search check often: the worker ends
+// within milliseconds, and the controller's destructor waits for it.
 class ShortSolveController : public QObject {
     Q_OBJECT
 public:
@@ -85,6 +88,7 @@ private:
     struct Worker {
         std::thread thread;
         std::uint64_t request = 0;
+        std::shared_ptr<std::atomic<bool>> cancel;
         bool finished = false;  // guarded by mutex_
     };
     std::mutex mutex_;

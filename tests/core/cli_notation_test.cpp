@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -84,37 +85,70 @@ TEST(CliNotation, SolveCompletesAndChecksItsFormulaAsApplyDoes) {
     EXPECT_EQ(Lines(wca.out), Lines(vorlix.out));
 }
 
-TEST(CliNotation, UsageErrorsSayWhatWasWrongBeforeTheUsage) {
+// Every refused argument, option value, formula, facelet string or file: exactly one line on
+// stderr that names what was refused and why, nothing on stdout, and the documented status
+// (2 for a usage error or an unreadable formula, 1 for a position or file that cannot be used).
+// A value that holds a line end is written escaped, so the line stays one line.
+TEST(CliNotation, EveryRefusalIsOneLineWithItsStatus) {
     struct Case {
         const char* args;
-        const char* first;
+        int status;
+        const char* line;  // the whole line without "vorlix444-cli: " and the line end
     };
+    const std::string help = " (see vorlix444-cli --help)";
     for (const auto& c : std::vector<Case>{
-             {"", "no command given"},
-             {"frobnicate", "unknown command frobnicate"},
-             {"--frob", "unknown option --frob"},
-             {"apply", "apply needs a FORMULA"},
-             {"apply R+ U+", "apply takes one FORMULA (quote a formula with blanks)"},
-             {"apply --frob R+", "unknown option --frob"},
-             {"apply --notation", "--notation needs vorlix or wca"},
-             {"apply --notation sign R", "--notation needs vorlix or wca, not \"sign\""},
-             {"apply --notation wca --notation wca R", "--notation given twice"},
-             {"solve --state", "--state needs a FILE"},
-             {"solve --state a --state b", "--state given twice"},
-             {"solve --frob", "unknown option --frob"},
-             {"solve R+ U+", "solve takes one FORMULA (quote a formula with blanks)"},
-             {"bench --count", "--count needs a number"},
-             {"bench --count 0", "--count needs a positive number, not \"0\""},
-             {"bench --count x", "--count needs a positive number, not \"x\""},
-             {"bench --count -3", "--count needs a positive number, not \"-3\""},
-             {"bench --seed -1", "--seed needs a number from 0 to 18446744073709551615, not \"-1\""},
-             {"bench extra", "bench takes no argument \"extra\""},
-             {"bench --notation wca --frob 1", "unknown option --frob"},
+             {"", 2, "no command given (see vorlix444-cli --help)"},
+             {"frobnicate", 2, "unknown command frobnicate (see vorlix444-cli --help)"},
+             {"--frob", 2, "unknown option --frob (see vorlix444-cli --help)"},
+             {"\"$(printf 'fro\\nb')\"", 2, "unknown command fro\\nb (see vorlix444-cli --help)"},
+             {"apply", 2, "apply needs a FORMULA (see vorlix444-cli --help)"},
+             {"apply R+ U+", 2, "apply takes one FORMULA (quote a formula with blanks) (see vorlix444-cli --help)"},
+             {"apply --frob R+", 2, "unknown option --frob (see vorlix444-cli --help)"},
+             {"apply --notation", 2, "--notation needs vorlix or wca (see vorlix444-cli --help)"},
+             {"apply --notation sign R", 2, "--notation needs vorlix or wca, not \"sign\" (see vorlix444-cli --help)"},
+             {"apply --notation \"$(printf 'w\\nca')\" R", 2,
+              "--notation needs vorlix or wca, not \"w\\nca\" (see vorlix444-cli --help)"},
+             {"apply --notation wca --notation wca R", 2, "--notation given twice (see vorlix444-cli --help)"},
+             {"apply R+Q+", 2, "character 3, \"Q+\": "},
+             {"apply \"$(printf 'R+\\nQ+')\"", 2, "character 4, \"Q+\": "},
+             {"solve --state", 2, "--state needs a FILE (see vorlix444-cli --help)"},
+             {"solve --state a --state b", 2, "--state given twice (see vorlix444-cli --help)"},
+             {"solve --facelets", 2, "--facelets needs a STRING (see vorlix444-cli --help)"},
+             {"solve --state a --facelets b", 2, "--state and --facelets exclude each other (see vorlix444-cli --help)"},
+             {"solve --frob", 2, "unknown option --frob (see vorlix444-cli --help)"},
+             {"solve R+ U+", 2, "solve takes one FORMULA (quote a formula with blanks) (see vorlix444-cli --help)"},
+             {"solve --state /nonexistent/C44Jotai.tmp", 1, "cannot read /nonexistent/C44Jotai.tmp"},
+             {"solve --state \"$(printf '/nonexistent/a\\nb')\"", 1, "cannot read /nonexistent/a\\nb"},
+             {"solve --facelets UUUU", 1, "the position cannot be solved: a facelet string has 96 letters, this one 4"},
+             {"solve --facelets R+U-F2", 1,
+              "the position cannot be solved: a facelet string has 96 letters, this one 6; this looks like a formula: "
+              "give it as FORMULA, not with --facelets"},
+             {"bench --count", 2, "--count needs a number (see vorlix444-cli --help)"},
+             {"bench --count 0", 2, "--count needs a positive number, not \"0\" (see vorlix444-cli --help)"},
+             {"bench --count x", 2, "--count needs a positive number, not \"x\" (see vorlix444-cli --help)"},
+             {"bench --count -3", 2, "--count needs a positive number, not \"-3\" (see vorlix444-cli --help)"},
+             {"bench --seed -1", 2, "--seed needs a number from 0 to 18446744073709551615, not \"-1\" (see vorlix444-cli --help)"},
+             {"bench extra", 2, "bench takes no argument \"extra\" (see vorlix444-cli --help)"},
+             {"bench --notation wca --frob 1", 2, "unknown option --frob (see vorlix444-cli --help)"},
+             {"bench --random-state", 2, "--random-state goes with --short (see vorlix444-cli --help)"},
+             {"scramble", 2, "scramble needs --random-state (the only kind of scramble it makes) (see vorlix444-cli --help)"},
+             {"scramble --random-state --seed", 2, "--seed needs a number (see vorlix444-cli --help)"},
+             {"scramble --random-state --seed x", 2,
+              "--seed needs a number from 0 to 18446744073709551615, not \"x\" (see vorlix444-cli --help)"},
+             {"scramble --random-state --frob", 2, "unknown option --frob (see vorlix444-cli --help)"},
+             {"scramble --random-state extra", 2, "scramble takes no argument \"extra\" (see vorlix444-cli --help)"},
          }) {
         const CliRun r = RunCli(c.args);
-        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
-        EXPECT_TRUE(r.err.starts_with("vorlix444-cli: " + std::string(c.first) + "\nusage:\n")) << c.args << "\n" << r.err;
+        EXPECT_EQ(Lines(r.err), 1) << c.args << "\n" << r.err;
+        const std::string line = "vorlix444-cli: " + std::string(c.line);
+        // A line that ends in the text given is compared whole; the others (a formula's reason,
+        // a file's system error) by their start.
+        if (std::string_view(c.line).ends_with(help) || (c.status == 1 && std::string_view(c.line).starts_with("the position")))
+            EXPECT_EQ(r.err, line + "\n") << c.args;
+        else
+            EXPECT_TRUE(r.err.starts_with(line)) << c.args << "\n" << r.err;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "formula/executor.h"
 #include "notation/facelets.h"
+#include "notation/text_kind.h"
 #include "solver_test_support.h"
 
 using namespace vx;
@@ -111,8 +112,13 @@ TEST(Facelets, MalformedOrImpossibleStringsAreRefusedWithTheReason) {
         {solved + "U", PositionFault::Malformed, "配置の文字列は96文字のはずですが、97文字です。"},
         {"", PositionFault::Malformed, "配置の文字列は96文字のはずですが、0文字です。"},
         {lower, PositionFault::Malformed, "配置の文字列の21文字目「r」は面の文字（U R F D L B）ではありません。"},
-        {solved.substr(0, 40) + "\t" + solved.substr(41), PositionFault::Malformed,
-         "配置の文字列の41文字目「0x09」は面の文字（U R F D L B）ではありません。"},
+        {solved.substr(0, 40) + "\x01" + solved.substr(41), PositionFault::Malformed,
+         "配置の文字列の41文字目「0x01」は面の文字（U R F D L B）ではありません。"},
+        // Blanks are not letters: one letter fewer is still one letter fewer, and a refused
+        // letter is counted among the letters only.
+        {solved.substr(0, 40) + "\t" + solved.substr(41), PositionFault::Malformed, "配置の文字列は96文字のはずですが、95文字です。"},
+        {"UUUU UUUU\n" + lower.substr(8), PositionFault::Malformed,
+         "配置の文字列の21文字目「r」は面の文字（U R F D L B）ではありません。"},
         {count, PositionFault::ColourCount, "色の枚数が合いません。白が15枚、黄が17枚です（どの色も16枚です）。"},
         {corner, PositionFault::Corner,
          "上面の右手前の角（上面が白、前面が青、右面が赤）は色の並びが鏡に映したように逆で、そのような角はありません。"},
@@ -123,6 +129,54 @@ TEST(Facelets, MalformedOrImpossibleStringsAreRefusedWithTheReason) {
         EXPECT_EQ(r.verdict.japanese, c.japanese) << c.text;
         EXPECT_FALSE(r.verdict.english.empty());
     }
-    // A pasted line keeps its blanks and line end outside the letters.
-    EXPECT_TRUE(ReadFacelets("  " + solved + "\r\n").ok());
+}
+
+// Blanks, tabs and line ends (of any system) are ignored wherever they stand: round a pasted
+// line, between the six faces, between the rows of four.
+TEST(Facelets, BlanksAndLineEndsBetweenTheLettersAreIgnored) {
+    const std::string scrambled = FaceletsOf(After("R+u-F2l+D-b2"));
+    auto spaced = [&](const std::string& faceGap, const std::string& rowGap) {
+        std::string out;
+        for (std::size_t i = 0; i < kFaceletCount; ++i) {
+            if (i > 0 && i % 16 == 0) out += faceGap;
+            else if (i > 0 && i % 4 == 0) out += rowGap;
+            out += scrambled[i];
+        }
+        return out;
+    };
+    for (const std::string& text : {"  " + scrambled + "\r\n", spaced("\n", ""), spaced("\r\n", " "),
+                                    spaced(" ", ""), spaced("\n\n", "\n"), spaced("\t", "\t")}) {
+        const FaceletReading r = ReadFacelets(text);
+        EXPECT_TRUE(r.ok()) << text << ": " << r.verdict.english;
+        EXPECT_EQ(FaceletsOf(r.cube), scrambled) << text;
+    }
+}
+
+// What a text looks like: a box that cannot use it names the kind (a formula pasted as a
+// position, a facelet string typed as a formula). Face letters alone are both, so only exactly
+// 96 of them count as a facelet string, and never as a formula.
+TEST(Facelets, WhatATextLooksLike) {
+    const std::string solved = FaceletsOf(SolvedCube());
+    const std::string scrambled = FaceletsOf(After("R+u-F2l+D-b2"));
+    const struct {
+        std::string text;
+        TextKind kind;
+    } cases[] = {
+        {"", TextKind::Blank},
+        {" \r\n\t", TextKind::Blank},
+        {solved, TextKind::Facelets},
+        {scrambled.substr(0, 48) + "\n" + scrambled.substr(48), TextKind::Facelets},
+        {scrambled.substr(1), TextKind::Other},  // 95 face letters: a formula too, so no guess
+        {"RUF", TextKind::Other},
+        {"R+U-F2", TextKind::Formula},
+        {"R U R' U'", TextKind::Formula},
+        {"Rw2 3Uw' x (R U)2 [R, U]", TextKind::Formula},
+        {"r+uw-X+", TextKind::Formula},
+        {"hello", TextKind::Other},
+        {"R+U-Q", TextKind::Other},
+        {scrambled.substr(0, 95) + "x", TextKind::Other},
+        {"X" + scrambled.substr(1), TextKind::Other},  // reads as a formula, but is a facelet string with a slip
+        {"R2 U2 R2", TextKind::Formula},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WhatTextLooksLike(c.text), c.kind) << c.text;
 }

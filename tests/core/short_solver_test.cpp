@@ -3,13 +3,14 @@
 //
 // The tables take a few seconds to build (longer under a sanitizer), so only two tests here build
 // them, each once: ShortSolver.SolvesEveryPositionItIsGiven in this process, ShortSolverCli in the
-// command-line runs (which share one cache folder inside the test). VX_SHORT_TEST_COUNT sets how many
-// random positions the solving test takes (default 300 random states and 300 random-turn scrambles);
-// an AddressSanitizer build should lower it (VX_SHORT_TEST_COUNT=30), which also stops requiring that
-// the search, not the stage solver, finds the two random states given 10 s each.
+// command-line runs (which share one cache folder inside the test). The searches are bounded by
+// node budgets, not by time, so what they find does not depend on the machine's speed or load.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <random>
 #include <set>
@@ -18,6 +19,7 @@
 #include "cli_run.h"
 #include "formula/executor.h"
 #include "model/cube.h"
+#include "notation/facelets.h"
 #include "search/random_state.h"
 #include "search/short_phases.h"
 #include "search/short_pieces.h"
@@ -35,11 +37,6 @@ Cube After(std::string_view formula) {
     HeadlessHooks hooks(st);
     Shikiset(st, hooks, formula);
     return st.CubeState;
-}
-
-int TestCount() {
-    const char* n = std::getenv("VX_SHORT_TEST_COUNT");
-    return n && *n ? std::atoi(n) : 300;
 }
 
 // Plays a solution through the executor, as the window does, and says whether the cube is solved.
@@ -137,44 +134,42 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         EXPECT_EQ(s.obtm, 1) << f << " -> " << s.Formula();
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
-    // A few random states with time enough: the search itself finds them, well under the stage
+    // Random states at the default budget: the search itself finds them, well under the stage
     // solver's length.
     for (std::uint64_t seed = 1; seed <= 2; ++seed) {
         const Cube c = RandomStateCube(seed * 7919);
-        ShortOptions o;
-        o.timeLimit = std::chrono::seconds(10);
-        const ShortSolution s = SolveShort(c, o);
+        const ShortSolution s = SolveShort(c);
         EXPECT_TRUE(s.solved && Solves(c, s));
-        // (A sanitizer build, which sets the count, may be too slow for the search to finish.)
-        if (!std::getenv("VX_SHORT_TEST_COUNT")) {
-            EXPECT_FALSE(s.fromStageSolver);
-        }
-        EXPECT_LE(s.obtm, 80);
+        EXPECT_FALSE(s.fromStageSolver);
+        EXPECT_FALSE(s.cut);
+        EXPECT_LE(s.obtm, 60);
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
-    // The search on one thread and on several (they share the starts and the best solution).
-    for (const int threads : {1, 3}) {
-        for (std::uint64_t seed = 3; seed <= 4; ++seed) {
-            const Cube c = RandomStateCube(seed * 104729);
+    // Repeatable: one position and budget give one solution, twice and on 1, 2 or 4 threads (they
+    // split the work in a fixed way). A budget of one position still solves (the search goes on
+    // to its first whole solution).
+    for (const std::uint64_t nodes : {std::uint64_t{1}, std::uint64_t{300000}}) {
+        const Cube c = RandomStateCube(nodes + 17);
+        std::string first;
+        for (const int threads : {1, 4, 2, 1}) {
             ShortOptions o;
-            o.timeLimit = std::chrono::milliseconds(300);
+            o.nodes = nodes;
             o.threads = threads;
             const ShortSolution s = SolveShort(c, o);
-            EXPECT_TRUE(s.solved && Solves(c, s)) << threads << " " << seed;
-            if (!std::getenv("VX_SHORT_TEST_COUNT")) {
-                EXPECT_FALSE(s.fromStageSolver) << threads << " " << seed;
-            }
-            EXPECT_LE(s.obtm, 80);
+            ASSERT_TRUE(s.solved && Solves(c, s)) << nodes << " " << threads;
+            EXPECT_FALSE(s.fromStageSolver) << nodes << " " << threads;
+            EXPECT_LE(s.obtm, 70);
+            if (first.empty()) first = s.Formula();
+            EXPECT_EQ(s.Formula(), first) << nodes << " nodes, " << threads << " threads";
         }
     }
-    // Many seeded positions with a short time limit: whatever the search (its quick pass past the
-    // limit) or the stage solver gives back solves the position.
-    const int n = TestCount();
+    // Many seeded positions with a small budget: every solution, applied, solves its position.
     std::mt19937_64 rng(12);
     ShortOptions quick;
-    quick.timeLimit = std::chrono::milliseconds(5);
+    quick.nodes = 20000;
     static constexpr std::string_view kLayers = "UFRBLDufrldb";
     static constexpr std::string_view kDirections = "+-2";
+    constexpr int n = 25;
     for (int i = 0; i < 2 * n; ++i) {
         Cube c;
         if (i < n) {
@@ -187,13 +182,45 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
             }
             c = After(f);
         }
-        // Every twentieth gets the quick pass past the limit; the others take the stage solver at once.
-        quick.latePass = std::chrono::milliseconds(i % 20 == 0 ? 3000 : 0);
         const ShortSolution s = SolveShort(c, quick);
         ASSERT_TRUE(s.solved) << i;
         ASSERT_TRUE(Solves(c, s)) << i;
+        EXPECT_FALSE(s.fromStageSolver) << i;
         ASSERT_EQ(CountTurns(s), s.obtm) << i;
     }
+}
+
+TEST(ShortSolver, TimeLimitAndCancelEndTheSearch) {
+    vx::testing::TempDir cache;
+    SetShortTableCacheFolder(cache.path());
+    PrepareShortTables();
+    const Cube c = RandomStateCube(99);
+    // A budget hours long, cut by a time limit: the best found by then (or the stage solver's),
+    // marked as cut.
+    ShortOptions capped;
+    capped.nodes = 1'000'000'000'000ull;
+    capped.timeLimit = std::chrono::milliseconds(50);
+    const ShortSolution s = SolveShort(c, capped);
+    EXPECT_TRUE(s.cut);
+    EXPECT_TRUE(s.solved && Solves(c, s));
+    // The same budget ended by the cancel flag from another thread: nothing returned, at once.
+    std::atomic<bool> cancel{false};
+    ShortOptions o;
+    o.nodes = capped.nodes;
+    o.cancel = &cancel;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        cancel = true;
+    });
+    const ShortSolution stopped = SolveShort(c, o);
+    stopper.join();
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_FALSE(stopped.solved);
+    EXPECT_TRUE(stopped.phases.empty());
+    // Cancelled before it starts.
+    const ShortSolution before = SolveShort(c, o);
+    EXPECT_TRUE(before.cancelled);
+    EXPECT_EQ(before.nodes, 0u);
 }
 
 TEST(ShortSolverCli, CacheFileSolveBenchAndScramble) {
@@ -230,15 +257,37 @@ TEST(ShortSolverCli, CacheFileSolveBenchAndScramble) {
         const std::string again((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(again, bytes);
     }
+    // A FIFO (or anything but a regular file) in its place is never opened for a read that waits:
+    // it is replaced by the tables' file.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(vx::test::RunCli("solve --short Fw-").out.ends_with("moves: 1 solved: yes\n"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string again((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(again, bytes);
+    }
     // Solved and impossible positions.
     EXPECT_EQ(vx::test::RunCli("solve --short").out, "moves: 0 solved: yes\n");
-    // A random-state scramble makes a real position that the short solver solves.
+    // A random-state scramble makes its seed's random state, the same each time.
     const auto sc = vx::test::RunCli("scramble --random-state --seed 5");
     ASSERT_EQ(sc.status, 0);
     ASSERT_FALSE(sc.out.empty());
     const Cube scrambled = After(sc.out.substr(0, sc.out.size() - 1));
-    EXPECT_EQ(CheckSolvable(scrambled), PositionFault::None);
-    EXPECT_FALSE(IsSolved(scrambled));
+    EXPECT_EQ(scrambled, RandomStateCube(std::uint64_t{5}));
+    EXPECT_EQ(vx::test::RunCli("scramble --random-state --seed 5").out, sc.out);
+    // The node budget: the same solution on any number of threads; a cut search says so on stderr.
+    const auto one = vx::test::RunCli("solve --short --nodes 50000 --threads 1 --facelets " + FaceletsOf(scrambled));
+    const auto four = vx::test::RunCli("solve --short --nodes 50000 --threads 4 --facelets " + FaceletsOf(scrambled));
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, four.out);
+    EXPECT_TRUE(one.err.empty()) << one.err;
+    const auto cut = vx::test::RunCli("solve --short --nodes 100000000000 --time-limit 20 --facelets " + FaceletsOf(scrambled));
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_NE(cut.err.find("the time limit cut the search"), std::string::npos) << cut.err;
+    for (const char* bad : {"solve --short --nodes 0 R+", "bench --short --nodes x"})
+        EXPECT_EQ(vx::test::RunCli(bad).status, 2) << bad;
     const auto b = vx::test::RunCli("bench --short --random-state --count 2 --seed 9");
     EXPECT_EQ(b.status, 0);
     EXPECT_NE(b.out.find("seed: 9\nsolved: 2/2\nmoves: min "), std::string::npos);

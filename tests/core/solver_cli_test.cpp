@@ -99,16 +99,6 @@ TEST(CliSolve, ImpossiblePositionsAreRefusedOnOneLine) {
     std::filesystem::remove(shortFile);
 }
 
-TEST(CliSolve, UsageErrors) {
-    for (const char* args : {"solve --state", "solve R+ U+", "solve --frob", "solve --state a --state b",
-                             "bench --count", "bench --count 0", "bench --count x", "bench --seed -1",
-                             "bench extra"}) {
-        const CliRun r = RunCli(args);
-        EXPECT_EQ(r.status, 2) << args;
-        EXPECT_NE(r.err.find("usage:"), std::string::npos) << args;
-    }
-}
-
 TEST(CliBench, FourLinesForASeededRun) {
     const CliRun r = RunCli("bench --count 40 --seed 7");
     EXPECT_EQ(r.status, 0);

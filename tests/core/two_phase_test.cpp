@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -205,4 +206,27 @@ TEST(TwoPhase, ShortestSearchGoesOnForShorterSolutions) {
         EXPECT_EQ(best->size(), 2u);
         EXPECT_EQ(Apply(c, *best), SolvedCube333());
     }
+}
+
+TEST(TwoPhase, NodeBudgetGivesTheSameShortSolutionEveryTime) {
+    // The superflip (every edge flipped in place) needs 20 face turns; a budget of nodes, not of
+    // time, finds a solution within two of that, and the same one on every run.
+    Cube333 superflip = SolvedCube333();
+    superflip.eo.fill(1);
+    const auto& solver = TwoPhaseSolver::Shared();
+    const TwoPhaseLimits budget{20'000'000};
+    const TwoPhaseResult a = solver.SolveShortest(superflip, 30, budget);
+    ASSERT_TRUE(a.moves.has_value());
+    EXPECT_EQ(Apply(superflip, *a.moves), SolvedCube333());
+    EXPECT_LE(a.moves->size(), 22u);
+    EXPECT_GE(a.moves->size(), 20u);
+    EXPECT_FALSE(a.cut);
+    const TwoPhaseResult b = solver.SolveShortest(superflip, 30, budget);
+    EXPECT_EQ(b.moves, a.moves);
+    EXPECT_EQ(b.nodes, a.nodes);
+    // A cancel flag already set ends it before any node.
+    const std::atomic<bool> cancel{true};
+    const TwoPhaseResult c = solver.SolveShortest(superflip, 30, TwoPhaseLimits{~0ull, std::chrono::steady_clock::time_point::max(), &cancel});
+    EXPECT_TRUE(c.cut);
+    EXPECT_FALSE(c.moves.has_value());
 }

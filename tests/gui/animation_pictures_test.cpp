@@ -1,11 +1,13 @@
-// Writes the pictures of a few turns as PNG files for a person to look at, and the strip of
-// frames for the documentation. Runs only when VX_ANIMATION_PICTURES names a directory:
+// Writes the pictures of a few turns as PNG files, and the strip of frames for the documentation,
+// and checks that every turn moves: each of its pictures differs from the one before it. The
+// pictures go to a temporary folder; to keep them for a person to look at, name a folder:
 //   VX_ANIMATION_PICTURES=/tmp/pics ./vorlix_gui_tests --gtest_filter='AnimationPictures.*'
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,11 @@
 using namespace vx;
 
 TEST(AnimationPictures, WriteFramesAndStrip) {
-    const QString dir = qEnvironmentVariable("VX_ANIMATION_PICTURES");
-    if (dir.isEmpty()) GTEST_SKIP() << "set VX_ANIMATION_PICTURES to a directory to write the pictures";
-    QDir().mkpath(dir);
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString kept = qEnvironmentVariable("VX_ANIMATION_PICTURES");
+    const QString dir = kept.isEmpty() ? scratch.path() : kept;
+    ASSERT_TRUE(QDir().mkpath(dir));
     const std::vector<std::string> turns{"R+", "l-", "r+", "U+", "uw+", "Y+", "Z-", "Rw+", "d+", "L-"};
     // The box that each picture wipes, with a margin, in pixels.
     const QRect crop(QPoint(236, 129), QPoint(483, 370));
@@ -36,10 +40,15 @@ TEST(AnimationPictures, WriteFramesAndStrip) {
         const std::vector<QImage> shown{before, h.pictures[0], h.pictures[1], h.pictures[2], h.pictures[3]};
         for (int c = 0; c < cols; ++c) {
             const QString name = QString("%1/%2-%3.png").arg(dir, QString::fromStdString(turns[row])).arg(c);
-            shown[static_cast<std::size_t>(c)].save(name);
+            // A picture equal to the one before it would be a frame that shows no motion.
+            if (c > 0) {
+                EXPECT_NE(shown[static_cast<std::size_t>(c)], shown[static_cast<std::size_t>(c) - 1]) << name.toStdString();
+            }
+            EXPECT_TRUE(shown[static_cast<std::size_t>(c)].save(name)) << name.toStdString();
             if (row < 7) painter.drawImage(c * crop.width(), static_cast<int>(row) * crop.height(), shown[static_cast<std::size_t>(c)], crop.x(), crop.y(), crop.width(), crop.height());
         }
     }
     painter.end();
-    strip.save(dir + "/animation-strip.png");
+    ASSERT_TRUE(strip.save(dir + "/animation-strip.png"));
+    EXPECT_EQ(QImage(dir + "/animation-strip.png").size(), strip.size());
 }

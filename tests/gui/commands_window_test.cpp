@@ -94,7 +94,7 @@ TEST_F(Commands, StopWatchTicksStopsKeepsItsTimeAndTheCountLabelBlanks) {
 
     w->st.TimerBase -= 5000;  // the run started five seconds ago
     timer->start(5);          // and the ticks come quickly
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text("lblJikan") == " 5"; }, 2000)) << Text("lblJikan").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text("lblJikan") == " 5"; }, 60000)) << Text("lblJikan").toStdString();
     Click("cmdTimer");
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(w->st.TimerAccumulated, 5);

@@ -31,38 +31,47 @@ TEST(Delay, ZeroOrLessReturnsWithoutServingEvents) {
     EXPECT_EQ(served, 1);
 }
 
-TEST(Delay, ServesAClickBeforeTheWaitEnds) {
+// A click waiting when the wait begins is served inside it (the wait stops as soon as it is,
+// so no clock decides whether it came in time), and a wait lasts at least its time.
+TEST(Delay, ServesAClickInsideTheWaitAndLastsItsTime) {
     QPushButton button("x");
     button.show();
-    QElapsedTimer clock;
-    qint64 clickedAt = -1;
-    QObject::connect(&button, &QPushButton::clicked, [&] { clickedAt = clock.elapsed(); });
+    bool clicked = false;
+    QObject::connect(&button, &QPushButton::clicked, [&] { clicked = true; });
     PostClick(&button);
+    Delay(600000, [&] { return clicked; });
+    EXPECT_TRUE(clicked);
+    QElapsedTimer clock;
     clock.start();
     Delay(100);
-    const qint64 total = clock.elapsed();
-    ASSERT_GE(clickedAt, 0);
-    EXPECT_LT(clickedAt, 100);
-    EXPECT_GE(total, 100);
+    EXPECT_GE(clock.elapsed(), 100);
 }
 
+// A stop that comes true ends the wait long before its time (a wait that ignored it would last
+// ten minutes).
 TEST(Delay, StopEndsTheWaitEarly) {
     bool stop = false;
     QTimer::singleShot(20, [&] { stop = true; });
     QElapsedTimer clock;
     clock.start();
-    Delay(5000, [&] { return stop; });
+    Delay(600000, [&] { return stop; });
     EXPECT_TRUE(stop);
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_LT(clock.elapsed(), 300000);
 }
 
 // The outer wait's wake-up fires inside a longer nested wait; the outer one must still end
-// (not sleep on with nothing left to wake it) as soon as the nested one returns.
+// (not sleep on for ever with nothing left to wake it) when the nested one returns. The nested
+// wait starts at the outer wait's first serving of events.
 TEST(Delay, OuterWaitEndsAfterALongerNestedWait) {
-    QTimer::singleShot(5, [] { Delay(80); });
+    bool nested = false;
+    QTimer::singleShot(0, [&] {
+        nested = true;
+        Delay(800);
+    });
     QElapsedTimer clock;
     clock.start();
-    Delay(30);
-    EXPECT_GE(clock.elapsed(), 80);
-    EXPECT_LT(clock.elapsed(), 2000);
+    Delay(500);
+    ASSERT_TRUE(nested);
+    EXPECT_GE(clock.elapsed(), 800);
+    EXPECT_LT(clock.elapsed(), 300000);
 }

@@ -1,6 +1,8 @@
 // The animation dialog ANIME and the About window.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -135,7 +137,9 @@ TEST_F(Dialogs, AboutIsCentredWithoutTitleAndClosesWithOk) {
 #endif
     EXPECT_EQ(a->Platform->text(), "for " + PlatformName(QSysInfo::kernelType()));
     EXPECT_GE(a->Platform->x(), a->Title->x() + a->Title->width() - 8);
-    EXPECT_EQ(a->Version->text(), "Version  0.9");
+    // The form "Version  X.Y" (two blanks) with the project's one version.
+    EXPECT_TRUE(QRegularExpression("^Version  [0-9]+\\.[0-9]+$").match(a->Version->text()).hasMatch()) << a->Version->text().toStdString();
+    EXPECT_EQ(a->Version->text(), QString("Version  ") + VX_VERSION);
     EXPECT_EQ(a->Command1->text(), "OK(&O)");
     EXPECT_TRUE(a->Command1->isDefault());
     for (QWidget* c : a->findChildren<QWidget*>()) EXPECT_TRUE(a->rect().contains(c->geometry())) << c->objectName().toStdString();

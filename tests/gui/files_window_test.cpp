@@ -42,7 +42,7 @@ std::unique_ptr<MainWindow> Start() {
 
 bool MovedTo(QWidget* w, QPoint at) {
     w->move(at);
-    return QTest::qWaitFor([&] { return w->pos() == at; }, 1000);
+    return QTest::qWaitFor([&] { return w->pos() == at; }, 30000);
 }
 
 QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }

@@ -133,7 +133,7 @@ TEST_F(KeysInWindow, TypingFastLeavesExactlyTheKeysTurns) {
         QTest::keyClick(w.get(), Qt::Key_F);
     });
     QTest::keyClick(w.get(), Qt::Key_I);
-    QTRY_VERIFY(!w->Actions().Running());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->Actions().Running(), 60000);
     EXPECT_EQ(w->st.MoveRecord, "U-R-U+R+");
     EXPECT_EQ(w->History()->List1->item(0)->text(), "R+ U+ R- U- ");
 }

@@ -192,20 +192,21 @@ TEST(WindowClosing, RunningFormulasUnwindAndTheWindowCanBeDeletedAfterwards) {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     PostClick(w->findChild<QWidget*>("Labn_0"));  // U-, queued inside the first wait
-    QTimer::singleShot(60, w, [w] { w->close(); });
-    QElapsedTimer clock;
-    clock.start();
+    // Closed inside the first wait (posted after the click, so served right after it), however
+    // slow the machine: no later token runs.
+    QMetaObject::invokeMethod(w, [w] { w->close(); }, Qt::QueuedConnection);
     w->EnqueueFormula("R+R+R+R+R+R+R+R+R+R+");
-    EXPECT_LT(clock.elapsed(), 400);  // ten tokens would wait 10 x 40 ms
     EXPECT_TRUE(w->Stopping());
     EXPECT_FALSE(w->isVisible());
     const std::string record = w->st.MoveRecord;
-    EXPECT_LT(record.size(), 10u);
+    EXPECT_LE(record.size(), 2u) << record;
     EXPECT_EQ(record.find("U-"), std::string::npos);
-    clock.restart();
-    w->Delay(1000);
+    // After closing, a wait returns at once (one that waited would take ten minutes).
+    QElapsedTimer clock;
+    clock.start();
+    w->Delay(600000);
     w->Shikiset("F+");
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_LT(clock.elapsed(), 300000);
     EXPECT_EQ(w->st.MoveRecord, record);
     delete w;
 }

@@ -117,7 +117,7 @@ TEST_F(OneAction, TurnsClickedDuringATurnRunAfterItInTheirOrder) {
         Fresh();
         Later(gap, [&] { QTest::mouseClick(Picture("U+"), Qt::LeftButton); });
         QTest::mouseClick(Picture("R+"), Qt::LeftButton);
-        QTRY_VERIFY(Idle());
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
         EXPECT_EQ(History(), "R+ U+ |") << gap;
         EXPECT_EQ(w->st.MoveRecord, "U+R+") << gap;
         EXPECT_EQ(w->begun, (std::vector<std::string>{"R", "U"})) << gap;
@@ -134,7 +134,7 @@ TEST_F(OneAction, ADoubleClickOfUndoWalksBackTwoTurns) {
         w->Shikiset("U+");
         Later(gap, [&] { QTest::mouseClick(w->cmdModosi, Qt::LeftButton); });
         QTest::mouseClick(w->cmdModosi, Qt::LeftButton);
-        QTRY_VERIFY(Idle());
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
         EXPECT_EQ(History(), "R+ U+ U- R- |") << gap;
         EXPECT_EQ(w->st.MoveRecord, "") << gap;
         EXPECT_EQ(w->st.CubeState, SolvedCube()) << gap;
@@ -150,7 +150,7 @@ TEST_F(OneAction, ResetAndScrambleWaitForATypedFormula) {
             Fresh();
             Later(gap, [&] { QTest::mouseClick(button, Qt::LeftButton); });
             Type("R+U+F+");
-            QTRY_VERIFY(Idle());
+            QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
             const std::string what = button->text().toStdString() + " " + std::to_string(gap);
             EXPECT_EQ(w->st.MoveRecord, "") << what;
             EXPECT_EQ(w->History()->List1->count(), 0) << what;
@@ -200,7 +200,7 @@ TEST_F(OneAction, InputDuringASolveCannotBreakIt) {
             w->st.AnimationEnabled = kFalse;
         });
         QTest::mouseClick(w->cmdJIDOU, Qt::LeftButton);
-        QTRY_VERIFY(Idle());
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
         EXPECT_TRUE(lockedSeen) << gap;
         EXPECT_EQ(refusals, 3) << gap;  // two areas and the key; the others are disabled
         EXPECT_TRUE(IsSolved(w->st.CubeState)) << gap;
@@ -239,7 +239,7 @@ TEST_F(OneAction, InputDuringAPauseIsRefusedAndThePauseIsShown) {
         QTest::mouseClick(w->cmdSTOP, Qt::LeftButton);  // resumes
     });
     QTest::mouseClick(w->cmdJIDOU, Qt::LeftButton);
-    QTRY_VERIFY(Idle());
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(pausedShown) << stageWhilePaused.toStdString();
     EXPECT_TRUE(held);
@@ -312,7 +312,7 @@ TEST_F(OneAction, ABurstOfMixedActionsEndsAsTheyDoOneByOne) {
         EXPECT_GT(w->Actions().Waiting(), 40u);
     });
     QTest::mouseClick(Picture("R+"), Qt::LeftButton);
-    QTRY_VERIFY(Idle());
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
     ASSERT_EQ(ops.size(), 51u);
     MainState model;
     HeadlessHooks h(model);

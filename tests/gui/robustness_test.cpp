@@ -216,7 +216,7 @@ TEST_F(Robustness, CommandsAndMenusServedInsideTheWaitsOfATurn) {
         for (int at : {1, 6, 6}) Later(at, [&] { c.click(*w); });
         w->EnqueueFormula("L+F2");
         QTest::qWait(15);
-        QTRY_VERIFY(!w->Actions().Running());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Actions().Running(), 60000);
         EXPECT_TRUE(SixteenOfEach(w->st.CubeState)) << c.what;
         EXPECT_TRUE(Unlocked()) << c.what;
         EXPECT_EQ(w->snapshotMismatches, 0) << c.what;
@@ -355,7 +355,7 @@ TEST_F(Robustness, TypedFormulasOfAnyContent) {
     }
     h.Text1->setText(QString("R+ ").repeated(2000));
     h.cmdNYURYOK->click();
-    QTRY_VERIFY(!w->Actions().Running() && w->Actions().Waiting() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->Actions().Running() && w->Actions().Waiting() == 0, 60000);
     EXPECT_EQ(w->st.MoveRecord, QString("R+").repeated(2000).toStdString());
     EXPECT_TRUE(IsSolved(w->st.CubeState));
 }
