@@ -314,6 +314,7 @@ const std::vector<Command>& Commands() {
         {"bench", &Bench},
         {"scramble", &Scramble},
         {"draw", &Draw},
+        {"stats", &Stats},
     };
     return commands;
 }

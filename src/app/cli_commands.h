@@ -66,4 +66,7 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
                const search::ShortOptions& options);
 int Scramble(const Args& args);
 
+// stats FILE [--json]: the figures of every session of a timer file or database (cli_stats.cpp).
+int Stats(const Args& args);
+
 }  // namespace vx::cli

@@ -45,6 +45,11 @@ constexpr const char* kUsage =
     "                     [--net] [--size PIXELS]\n"
     "      write a picture of the position (the window's oblique view, or with --net the net\n"
     "      of a scramble sheet), PIXELS wide (default 480)\n"
+    "  vorlix444-cli stats FILE [--json]\n"
+    "      the figures of every session of FILE (a csTimer JSON or CSV export, or a solve\n"
+    "      database): count, best, worst, mean, current and best mo3 ao5 ao12 ao50 ao100;\n"
+    "      with --json one object, times in whole milliseconds, \"DNF\", null for too few solves;\n"
+    "      a file that cannot be read or is refused: one line on stderr, status 1\n"
     "  vorlix444-cli --help | --version\n"
     "  apply, solve, bench and draw take --notation vorlix|wca (default vorlix): how FORMULA is\n"
     "      read and how formulas are printed\n";
