@@ -7,14 +7,17 @@
 #   VORLIX_CLI=path/to/vorlix444-cli          (default build/vorlix444-cli)
 #   CUBINGJS_DIR=folder for the npm package   (default ${TMPDIR:-/tmp}/vorlix444-cubingjs; installed there
 #                                              on first use, never into the project)
-#   SHORT_TIME_LIMIT=ms                       (our time limit per position, default 1000)
+#   SHORT_NODES=n                             (our node budget per position, default 2000000)
+#   SHORT_TIME_LIMIT=ms                       (an optional cap on our time per position)
 #   SHORT_THREADS=n                           (our search threads, default one per core, at most four)
 set -euo pipefail
 count=${1:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 cli=${VORLIX_CLI:-$here/../build/vorlix444-cli}
 dir=${CUBINGJS_DIR:-${TMPDIR:-/tmp}/vorlix444-cubingjs}
-limit=${SHORT_TIME_LIMIT:-1000}
+nodes=${SHORT_NODES:-2000000}
+limit=()
+if [ -n "${SHORT_TIME_LIMIT:-}" ]; then limit=(--time-limit "$SHORT_TIME_LIMIT"); fi
 threads=()
 if [ -n "${SHORT_THREADS:-}" ]; then threads=(--threads "$SHORT_THREADS"); fi
 
@@ -31,7 +34,7 @@ js_first=$(echo "$js" | awk '$1=="first" {print $2}')
 js_ms=$(echo "$js" | awk '$1=="scramble" {print $2}' | median)
 js_moves=$(echo "$js" | awk '$1=="scramble" {print $3}' | median)
 
-ours=$("$cli" bench --short --random-state --count "$count" --seed 1 --time-limit "$limit" "${threads[@]}")
+ours=$("$cli" bench --short --random-state --count "$count" --seed 1 --nodes "$nodes" "${limit[@]}" "${threads[@]}")
 our_ms=$(echo "$ours" | awk '/^time per position:/ {print $5}')
 our_moves=$(echo "$ours" | awk '/^moves:/ {print $5}')
 our_tables=$(echo "$ours" | awk '/^tables:/ {print $2}')

@@ -1,92 +1,180 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>VORLIX444</name>
+    <name>vx::AboutWindow</name>
     <message>
-        <source>ﾌｧｲﾙ</source>
-        <translation>File</translation>
+        <source>VORLIX444 開発チーム  2026</source>
+        <translation>The VORLIX444 team  2026</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
+        <source>OK(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>vx::ColourEditor</name>
+    <message>
+        <source>%1 不明</source>
+        <translation>%1 Unknown</translation>
     </message>
     <message>
-        <source>開く</source>
-        <translation>Open</translation>
+        <source>%1 白</source>
+        <translation>%1 White</translation>
     </message>
     <message>
-        <source>終了</source>
-        <translation>Exit</translation>
+        <source>%1 赤</source>
+        <translation>%1 Red</translation>
     </message>
     <message>
-        <source>設定</source>
-        <translation>Settings</translation>
+        <source>%1 青</source>
+        <translation>%1 Blue</translation>
     </message>
     <message>
-        <source>回転式履歴</source>
-        <translation>Turn history</translation>
+        <source>%1 橙</source>
+        <translation>%1 Orange</translation>
     </message>
     <message>
-        <source>回転動作表示</source>
-        <translation>Animation</translation>
+        <source>%1 緑</source>
+        <translation>%1 Green</translation>
     </message>
     <message>
-        <source>ﾍﾙﾌﾟ</source>
-        <translation>Help</translation>
+        <source>%1 黄</source>
+        <translation>%1 Yellow</translation>
     </message>
     <message>
-        <source>Vorlixについて</source>
-        <translation>Help on Vorlix</translation>
+        <source>色を塗る</source>
+        <translation>Paint colours</translation>
     </message>
     <message>
-        <source>自動解法</source>
-        <translation>Auto solve</translation>
+        <source>キー %1</source>
+        <translation>Key %1</translation>
     </message>
     <message>
-        <source>停止/再開</source>
-        <translation>Pause/Run</translation>
+        <source>はじめの色:</source>
+        <translation>Start from:</translation>
     </message>
     <message>
-        <source>中止</source>
-        <translation>Abort</translation>
+        <source>今の配置</source>
+        <translation>Current</translation>
     </message>
     <message>
-        <source>初期状態</source>
-        <translation>Reset</translation>
+        <source>完成</source>
+        <translation>Solved</translation>
     </message>
     <message>
-        <source>崩す</source>
-        <translation>Scramble</translation>
+        <source>全部不明</source>
+        <translation>Unknown</translation>
     </message>
     <message>
-        <source>終了(&amp;Q)</source>
-        <translation>&amp;Quit</translation>
+        <source>確定</source>
+        <translation>Apply</translation>
     </message>
     <message>
-        <source>１手戻す</source>
-        <translation>Undo</translation>
+        <source>色を確かめて、この配置にします (Enter)</source>
+        <translation>Check the colours and use this position (Enter)</translation>
     </message>
     <message>
-        <source>手動モード</source>
-        <translation>Manual mode</translation>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>タイマー</source>
-        <translation>Timer</translation>
+        <source>塗る前の配置に戻します (Esc)</source>
+        <translation>Back to the cube before painting (Esc)</translation>
     </message>
     <message>
-        <source>時間</source>
-        <translation>Time</translation>
+        <source>この配置にはできません。%1</source>
+        <translation>This position cannot be used. %1</translation>
     </message>
     <message>
-        <source>手数</source>
-        <translation>Moves</translation>
+        <source>色の入力中</source>
+        <translation>Entering colours</translation>
+    </message>
+</context>
+<context>
+    <name>vx::ColourSchemeDialog</name>
+    <message>
+        <source>上面 (%1)</source>
+        <translation>Up (%1)</translation>
     </message>
     <message>
-        <source>  面の持ち変え </source>
-        <translation>  Whole-cube turns </translation>
+        <source>前面 (%1)</source>
+        <translation>Front (%1)</translation>
     </message>
+    <message>
+        <source>右面 (%1)</source>
+        <translation>Right (%1)</translation>
+    </message>
+    <message>
+        <source>後面 (%1)</source>
+        <translation>Back (%1)</translation>
+    </message>
+    <message>
+        <source>左面 (%1)</source>
+        <translation>Left (%1)</translation>
+    </message>
+    <message>
+        <source>下面 (%1)</source>
+        <translation>Down (%1)</translation>
+    </message>
+    <message>
+        <source>上面 (%1) の色</source>
+        <translation>Colour of Up (%1)</translation>
+    </message>
+    <message>
+        <source>前面 (%1) の色</source>
+        <translation>Colour of Front (%1)</translation>
+    </message>
+    <message>
+        <source>右面 (%1) の色</source>
+        <translation>Colour of Right (%1)</translation>
+    </message>
+    <message>
+        <source>後面 (%1) の色</source>
+        <translation>Colour of Back (%1)</translation>
+    </message>
+    <message>
+        <source>左面 (%1) の色</source>
+        <translation>Colour of Left (%1)</translation>
+    </message>
+    <message>
+        <source>下面 (%1) の色</source>
+        <translation>Colour of Down (%1)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>面の文字</source>
+        <translation>Face letters</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>配色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>面の色</source>
+        <translation>Face colours</translation>
+    </message>
+    <message>
+        <source>標準の色に戻す</source>
+        <translation>Standard colours</translation>
+    </message>
+    <message>
+        <source>シールの印</source>
+        <translation>Sticker marks</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>vx::CoreTexts</name>
     <message>
         <source>左へ</source>
         <translation>Left</translation>
@@ -94,10 +182,6 @@
     <message>
         <source>右へ</source>
         <translation>Right</translation>
-    </message>
-    <message>
-        <source>180°</source>
-        <translation>180°</translation>
     </message>
     <message>
         <source>右下へ</source>
@@ -114,6 +198,10 @@
     <message>
         <source>左下へ</source>
         <translation>↙ Down</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
     </message>
     <message>
         <source>上面</source>
@@ -176,84 +264,12 @@
         <translation>Mid U</translation>
     </message>
     <message>
-        <source>回転式履歴444</source>
-        <translation>Turn history 444</translation>
-    </message>
-    <message>
-        <source>式</source>
-        <translation>fx</translation>
-    </message>
-    <message>
-        <source>式入力</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>履歴クリア</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>動作表示の設定</source>
-        <translation>Animation settings</translation>
-    </message>
-    <message>
-        <source>回転動作のスピード</source>
-        <translation>Speed of the turns</translation>
-    </message>
-    <message>
-        <source>標準</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>遅い</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>速い</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>動作表示なし</source>
-        <translation>No animation</translation>
-    </message>
-    <message>
-        <source>とても遅い</source>
-        <translation>Very slow</translation>
-    </message>
-    <message>
-        <source>とても速い</source>
-        <translation>Very fast</translation>
-    </message>
-    <message>
-        <source>決定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>VORLIX 4×4 </source>
-        <translation>VORLIX 4×4 </translation>
-    </message>
-    <message>
-        <source>VORLIX444 開発チーム  2026</source>
-        <translation>The VORLIX444 team  2026</translation>
-    </message>
-    <message>
-        <source>OK(&amp;O)</source>
-        <translation>&amp;OK</translation>
+        <source>手動モード</source>
+        <translation>Manual mode</translation>
     </message>
     <message>
         <source>センターキューブを４枚ずつ揃えます。</source>
         <translation>Building the centres.</translation>
-    </message>
-    <message>
-        <source>%1面完成しました。</source>
-        <translation>%1 of 6 faces done.</translation>
     </message>
     <message>
         <source>センターキューブは６面完成しました。</source>
@@ -262,10 +278,6 @@
     <message>
         <source>エッジキューブのペアーをつくります。</source>
         <translation>Pairing the edges.</translation>
-    </message>
-    <message>
-        <source>%1ペアーできました。</source>
-        <translation>%1 of 12 pairs done.</translation>
     </message>
     <message>
         <source>エッジキューブのペアーは完成しました。</source>
@@ -324,372 +336,52 @@
         <translation>The cube is solved.</translation>
     </message>
     <message>
-        <source>この配置は回して作れない配置なので、解くことができません。</source>
-        <translation>No turns can make this position, so it cannot be solved.</translation>
-    </message>
-    <message>
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>現在の状態を保存します。</source>
-        <translation>Save the current cube?</translation>
+        <source>この配置は回して作れない配置なので、解くことができません。</source>
+        <translation>No turns can make this position, so it cannot be solved.</translation>
     </message>
     <message>
-        <source>保存された状態を呼び出します。</source>
-        <translation>Open the saved cube?</translation>
+        <source>標準</source>
+        <translation>Normal</translation>
     </message>
     <message>
-        <source>設定ファイル「RC%1.INI」を読み込めませんでした。</source>
-        <translation>The settings file “RC%1.INI” could not be read.</translation>
+        <source>遅い</source>
+        <translation>Slow</translation>
     </message>
     <message>
-        <source>既定の設定で起動します。</source>
-        <translation>Starting with the default settings.</translation>
+        <source>速い</source>
+        <translation>Fast</translation>
     </message>
     <message>
-        <source>設定ファイル「RC%1.INI」を書き込めませんでした。</source>
-        <translation>The settings file “RC%1.INI” could not be written.</translation>
+        <source>動作表示なし</source>
+        <translation>No animation</translation>
     </message>
     <message>
-        <source>設定は保存されていません。</source>
-        <translation>The settings were not saved.</translation>
+        <source>とても遅い</source>
+        <translation>Very slow</translation>
     </message>
     <message>
-        <source>状態ファイル「C%1Jotai.tmp」に保存できませんでした。</source>
-        <translation>The cube could not be saved to “C%1Jotai.tmp”.</translation>
+        <source>とても速い</source>
+        <translation>Very fast</translation>
     </message>
     <message>
-        <source>保存された状態がありません。</source>
-        <translation>There is no saved cube.</translation>
+        <source>動作表示の設定</source>
+        <translation>Animation settings</translation>
     </message>
     <message>
-        <source>状態ファイル「C%1Jotai.tmp」が見つかりません。</source>
-        <translation>The file “C%1Jotai.tmp” was not found.</translation>
+        <source>回転動作のスピード</source>
+        <translation>Speed of the turns</translation>
     </message>
     <message>
-        <source>状態ファイル「C%1Jotai.tmp」を読み込めませんでした。</source>
-        <translation>The file “C%1Jotai.tmp” could not be read.</translation>
+        <source>決定</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>ヘルプファイル「VORLIX%1 help.txt」が見つかりません。</source>
-        <translation>The help file “VORLIX%1 help.txt” was not found.</translation>
-    </message>
-    <message>
-        <source>ヘルプファイル「VORLIX%1 help.txt」を読み込めません。</source>
-        <translation>The help file “VORLIX%1 help.txt” cannot be read.</translation>
-    </message>
-    <message>
-        <source>ヘルプファイル「VORLIX%1 help.txt」を開けませんでした。</source>
-        <translation>The help file “VORLIX%1 help.txt” could not be opened.</translation>
-    </message>
-    <message>
-        <source>テキストファイルを開くプログラムが見つかりません。</source>
-        <translation>No program to open text files was found.</translation>
-    </message>
-    <message>
-        <source>ﾌｧｲﾙ(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>編集(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>設定(&amp;S)</source>
-        <translation>&amp;Settings</translation>
-    </message>
-    <message>
-        <source>ﾍﾙﾌﾟ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>やり直し</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>元に戻す</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>元に戻す（崩すの前）</source>
-        <translation>Restore (before Scramble)</translation>
-    </message>
-    <message>
-        <source>元に戻す（初期状態の前）</source>
-        <translation>Restore (before Reset)</translation>
-    </message>
-    <message>
-        <source>元に戻す（開くの前）</source>
-        <translation>Restore (before Open)</translation>
-    </message>
-    <message>
-        <source>元に戻す（崩すの前）	Ctrl+Z</source>
-        <translation>Restore (before Scramble)	Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>元に戻す（初期状態の前）	Ctrl+Z</source>
-        <translation>Restore (before Reset)	Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>元に戻す（開くの前）	Ctrl+Z</source>
-        <translation>Restore (before Open)	Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>崩すの前の状態に戻します。</source>
-        <translation>Go back to the cube before Scramble?</translation>
-    </message>
-    <message>
-        <source>初期状態の前の状態に戻します。</source>
-        <translation>Go back to the cube before Reset?</translation>
-    </message>
-    <message>
-        <source>開くの前の状態に戻します。</source>
-        <translation>Go back to the cube before Open?</translation>
-    </message>
-    <message>
-        <source>キー操作</source>
-        <translation>Keys</translation>
-    </message>
-    <message>
-        <source>メインウィンドウが選ばれているとき、キーでキューブを回せます。</source>
-        <translation>While the main window is active, keys turn the cube.</translation>
-    </message>
-    <message>
-        <source>キーはキーボード上の位置で決まります（AZERTY や Dvorak の配列でも同じ位置のキー）。</source>
-        <translation>Keys go by their place on the keyboard (the same places on AZERTY or Dvorak).</translation>
-    </message>
-    <message>
-        <source>層の名前・時計回り（+）のキー・反時計回り（-）のキー:</source>
-        <translation>Layer, key for clockwise (+), key for anticlockwise (-):</translation>
-    </message>
-    <message>
-        <source>ショートカット:</source>
-        <translation>Shortcuts:</translation>
-    </message>
-    <message>
-        <source>  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）</source>
-        <translation>  Ctrl+Z                Undo (right after Scramble, Reset or Open: the cube before it)</translation>
-    </message>
-    <message>
-        <source>  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）</source>
-        <translation>  Ctrl+Y, Ctrl+Shift+Z  Redo (turns an undone move again)</translation>
-    </message>
-    <message>
-        <source>  Ctrl+S                保存</source>
-        <translation>  Ctrl+S                Save</translation>
-    </message>
-    <message>
-        <source>  Ctrl+O                開く</source>
-        <translation>  Ctrl+O                Open</translation>
-    </message>
-    <message>
-        <source>  F1                    ヘルプ</source>
-        <translation>  F1                    Help</translation>
-    </message>
-    <message>
-        <source>  F10                   メニュー</source>
-        <translation>  F10                   Menu</translation>
-    </message>
-    <message>
-        <source>  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー</source>
-        <translation>  Alt+F / E / S / H     the File / Edit / Settings / Help menus</translation>
-    </message>
-    <message>
-        <source>（一時停止中）</source>
-        <translation>(paused)</translation>
-    </message>
-    <message>
-        <source>VORLIX%1 － 一時停止中</source>
-        <translation>VORLIX%1 – paused</translation>
-    </message>
-    <message>
-        <source>上段のコーナーキューブ移動中（一時停止中）</source>
-        <translation>Moving the top corners (paused)</translation>
-    </message>
-    <message>
-        <source>上段のエッジキューブ移動中（一時停止中）</source>
-        <translation>Moving the top edges (paused)</translation>
-    </message>
-    <message>
-        <source>編集</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>色を塗る</source>
-        <translation>Paint colours</translation>
-    </message>
-    <message>
-        <source>配置をコピー</source>
-        <translation>Copy position</translation>
-    </message>
-    <message>
-        <source>配置を貼り付け</source>
-        <translation>Paste position</translation>
-    </message>
-    <message>
-        <source>今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます</source>
-        <translation>Puts the current position on the clipboard as 96 letters (U R F D L B)</translation>
-    </message>
-    <message>
-        <source>これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。</source>
-        <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
-    </message>
-    <message>
-        <source>これは配置の文字列（96文字）のようなので、手順としては回しません。</source>
-        <translation>This looks like a facelet string (96 letters), so it is not run as a formula.</translation>
-    </message>
-    <message>
-        <source>配置にするには、編集 → 配置を貼り付け を使ってください。</source>
-        <translation>To make it the position, use Edit → Paste position.</translation>
-    </message>
-    <message>
-        <source>クリップボードの内容は配置として使えません。</source>
-        <translation>The clipboard holds no usable position.</translation>
-    </message>
-    <message>
-        <source>不明</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>キー %1</source>
-        <translation>Key %1</translation>
-    </message>
-    <message>
-        <source>はじめの色:</source>
-        <translation>Start from:</translation>
-    </message>
-    <message>
-        <source>今の配置</source>
-        <translation>Current cube</translation>
-    </message>
-    <message>
-        <source>全部不明</source>
-        <translation>All unknown</translation>
-    </message>
-    <message>
-        <source>確定</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>色を確かめて、この配置にします (Enter)</source>
-        <translation>Check the colours and use this position (Enter)</translation>
-    </message>
-    <message>
-        <source>取消</source>
+        <source>キャンセル</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>塗る前の配置に戻します (Esc)</source>
-        <translation>Back to the cube before painting (Esc)</translation>
-    </message>
-    <message>
-        <source>色の入力中</source>
-        <translation>Entering colours</translation>
-    </message>
-    <message>
-        <source>この配置にはできません。</source>
-        <translation>This position cannot be used.</translation>
-    </message>
-    <message>
-        <source>拡大率</source>
-        <translation>Scale</translation>
-    </message>
-    <message>
-        <source>拡大</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>縮小</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>配色</source>
-        <translation>Colours</translation>
-    </message>
-    <message>
-        <source>面の色</source>
-        <translation>Face colours</translation>
-    </message>
-    <message>
-        <source>標準の色に戻す</source>
-        <translation>Standard colours</translation>
-    </message>
-    <message>
-        <source>シールの印</source>
-        <translation>Sticker marks</translation>
-    </message>
-    <message>
-        <source>面の文字</source>
-        <translation>Face letters</translation>
-    </message>
-    <message>
-        <source>記号</source>
-        <translation>Symbols</translation>
-    </message>
-    <message>
-        <source>上面 (U)</source>
-        <translation>Up (U)</translation>
-    </message>
-    <message>
-        <source>前面 (F)</source>
-        <translation>Front (F)</translation>
-    </message>
-    <message>
-        <source>右面 (R)</source>
-        <translation>Right (R)</translation>
-    </message>
-    <message>
-        <source>後面 (B)</source>
-        <translation>Back (B)</translation>
-    </message>
-    <message>
-        <source>左面 (L)</source>
-        <translation>Left (L)</translation>
-    </message>
-    <message>
-        <source>下面 (D)</source>
-        <translation>Down (D)</translation>
-    </message>
-    <message>
-        <source>上面 (U) の色</source>
-        <translation>Colour of Up (U)</translation>
-    </message>
-    <message>
-        <source>前面 (F) の色</source>
-        <translation>Colour of Front (F)</translation>
-    </message>
-    <message>
-        <source>右面 (R) の色</source>
-        <translation>Colour of Right (R)</translation>
-    </message>
-    <message>
-        <source>後面 (B) の色</source>
-        <translation>Colour of Back (B)</translation>
-    </message>
-    <message>
-        <source>左面 (L) の色</source>
-        <translation>Colour of Left (L)</translation>
-    </message>
-    <message>
-        <source>下面 (D) の色</source>
-        <translation>Colour of Down (D)</translation>
-    </message>
-    <message>
-        <source>VORLIX444 ヘルプ</source>
-        <translation>VORLIX444 Help</translation>
-    </message>
-    <message>
-        <source>戻る(&amp;B)</source>
-        <translation>&amp;Back</translation>
-    </message>
-    <message>
-        <source>目次(&amp;C)</source>
-        <translation>&amp;Contents</translation>
-    </message>
-    <message>
-        <source>ヘルプファイルが見つかりません。</source>
-        <translation>The help file is missing.</translation>
     </message>
     <message>
         <source>センター（一軸）</source>
@@ -716,52 +408,36 @@
         <translation>Stage solver</translation>
     </message>
     <message>
-        <source>6色がそれぞれ16枚ずつになっていません。</source>
-        <translation>The six colours do not have 16 stickers each.</translation>
+        <source>VORLIX 記法の手は、層の名前（U D F B R L、u d f b r l、Uw Dw Fw Bw Rw Lw、uw rw fw、X Y Z）に向き（+ - 2）を付けたものです。標準記法の式なら、記法を「標準 (WCA)」にしてください。</source>
+        <translation>A move of the VORLIX notation is a layer (U D F B R L, u d f b r l, Uw Dw Fw Bw Rw Lw, uw rw fw, X Y Z) and a direction (+ - 2). For a formula in standard notation, choose the notation “Standard (WCA)”.</translation>
     </message>
     <message>
-        <source>センターの色がそれぞれ4枚ずつになっていません。</source>
-        <translation>The centres do not hold each colour four times.</translation>
+        <source>標準記法の手ではありません。面 U D F B R L、2 層 Uw（u）、層の番号 2R 3Rw 2-3Rw、持ち替え x y z、向きは ' と 2 です。VORLIX 記法の式なら、記法を「VORLIX」にしてください。</source>
+        <translation>This is no move of standard notation. Faces U D F B R L, two layers Uw (u), layer numbers 2R 3Rw 2-3Rw, rotations x y z; the directions are ' and 2. For a formula in the VORLIX notation, choose the notation “VORLIX”.</translation>
     </message>
     <message>
-        <source>実在しないコーナーがあります。</source>
-        <translation>A corner is one no cube has.</translation>
+        <source>4×4×4 には真ん中の 1 層がありません（M E S は奇数の立方体の手です）。中の 2 層は 2-3Lw（m）、2-3Dw（e）、2-3Fw（s）と書きます。</source>
+        <translation>A 4×4×4 has no single middle layer (M, E and S belong to odd cubes). The two middle layers are 2-3Lw (m), 2-3Dw (e) and 2-3Fw (s).</translation>
     </message>
     <message>
-        <source>コーナーのねじれの合計が回して作れない値です。</source>
-        <translation>The corners&apos; twists add up to a sum that turns cannot make.</translation>
+        <source>4×4×4 の層は、面から数えて 1 から 4 までです。</source>
+        <translation>A 4×4×4 has the layers 1 to 4, counted from a face.</translation>
     </message>
     <message>
-        <source>実在しないエッジがあるか、エッジの色の向きが逆です。</source>
-        <translation>An edge is one no cube has, or shows its colours the wrong way round.</translation>
+        <source>4 層すべてを回すのは持ち替えです。x y z と書きます。</source>
+        <translation>Turning all four layers turns the whole cube. Write x, y or z.</translation>
     </message>
     <message>
-        <source>状態ファイル「C%1Jotai.tmp」は通常のファイルではないので読みません。</source>
-        <translation>The file “C%1Jotai.tmp” is not a regular file and was not read.</translation>
+        <source>層の範囲は外側の層から内側の層へ、w を付けて書きます（2-3Rw）。</source>
+        <translation>A range of layers runs from the outer to the inner layer and takes a w (2-3Rw).</translation>
     </message>
     <message>
-        <source>状態ファイル「C%1Jotai.tmp」は%2行のはずですが、%3行しかありません。</source>
-        <translation>The file “C%1Jotai.tmp” has only %3 lines; a saved cube has %2.</translation>
+        <source>x y z と m e s には層の番号を付けません。</source>
+        <translation>x, y, z and m, e, s take no layer number.</translation>
     </message>
     <message>
-        <source>開きませんでした。</source>
-        <translation>It was not opened.</translation>
-    </message>
-    <message>
-        <source>ファイルが壊れているので開きませんでした。</source>
-        <translation>The file is damaged and was not opened.</translation>
-    </message>
-    <message>
-        <source>状態ファイル「C%1Jotai.tmp」の配置は回して作れない配置なので、開きませんでした。</source>
-        <translation>The file “C%1Jotai.tmp” holds a position that turns cannot make; it was not opened.</translation>
-    </message>
-    <message>
-        <source>設定ファイル「RC%1.INI」は通常のファイルではないので読みません。</source>
-        <translation>The settings file “RC%1.INI” is not a regular file and was not read.</translation>
-    </message>
-    <message>
-        <source>式は実行していません。</source>
-        <translation>The formula was not run.</translation>
+        <source>手の回数は 1 回（R）、逆回り（R'）、2 回（R2、R2'）だけです。繰り返し (…)n の n は 1 以上です。</source>
+        <translation>A move turns once (R), back (R') or twice (R2, R2'). In a repetition (…)n, n is 1 or more.</translation>
     </message>
     <message>
         <source>手と手の間には空白が要ります（R U）。</source>
@@ -788,140 +464,37 @@
         <translation>Brackets are nested too deeply (at most 64).</translation>
     </message>
     <message>
-        <source>x y z と m e s には層の番号を付けません。</source>
-        <translation>x, y, z and m, e, s take no layer number.</translation>
+        <source>%1面完成しました。</source>
+        <translation>%1 of 6 faces done.</translation>
     </message>
     <message>
-        <source>層の範囲は外側の層から内側の層へ、w を付けて書きます（2-3Rw）。</source>
-        <translation>A range of layers runs from the outer to the inner layer and takes a w (2-3Rw).</translation>
+        <source>%1ペアーできました。</source>
+        <translation>%1 of 12 pairs done.</translation>
     </message>
     <message>
-        <source>4 層すべてを回すのは持ち替えです。</source>
-        <translation>Turning all four layers turns the whole cube.</translation>
+        <source>%1 文字目の「%2」は読めません。%3
+式は実行していません。</source>
+        <translation>Character %1, “%2”, cannot be read. %3
+The formula was not run.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::HistoryWindow</name>
+    <message>
+        <source>式入力</source>
+        <translation>Run</translation>
     </message>
     <message>
-        <source>x y z と書きます。</source>
-        <translation>Write x, y or z.</translation>
+        <source>履歴クリア</source>
+        <translation>Clear</translation>
     </message>
     <message>
-        <source>4×4×4 の層は、面から数えて 1 から 4 までです。</source>
-        <translation>A 4×4×4 has the layers 1 to 4, counted from a face.</translation>
-    </message>
-    <message>
-        <source>VORLIX 記法の手は、層の名前（U D F B R L、u d f b r l、Uw Dw Fw Bw Rw Lw、uw rw fw、X Y Z）に向き（+ - 2）を付けたものです。</source>
-        <translation>A move of the VORLIX notation is a layer (U D F B R L, u d f b r l, Uw Dw Fw Bw Rw Lw, uw rw fw, X Y Z) and a direction (+ - 2).</translation>
-    </message>
-    <message>
-        <source>標準記法の式なら、記法を「標準 (WCA)」にしてください。</source>
-        <translation>For a formula in standard notation, choose the notation “Standard (WCA)”.</translation>
-    </message>
-    <message>
-        <source>標準記法の手ではありません。</source>
-        <translation>This is no move of standard notation.</translation>
-    </message>
-    <message>
-        <source>面 U D F B R L、2 層 Uw（u）、層の番号 2R 3Rw 2-3Rw、持ち替え x y z、向きは &apos; と 2 です。</source>
-        <translation>Faces U D F B R L, two layers Uw (u), layer numbers 2R 3Rw 2-3Rw, rotations x y z; the directions are &apos; and 2.</translation>
-    </message>
-    <message>
-        <source>VORLIX 記法の式なら、記法を「VORLIX」にしてください。</source>
-        <translation>For a formula in the VORLIX notation, choose the notation “VORLIX”.</translation>
-    </message>
-    <message>
-        <source>4×4×4 には真ん中の 1 層がありません（M E S は奇数の立方体の手です）。</source>
-        <translation>A 4×4×4 has no single middle layer (M, E and S belong to odd cubes).</translation>
-    </message>
-    <message>
-        <source>中の 2 層は 2-3Lw（m）、2-3Dw（e）、2-3Fw（s）と書きます。</source>
-        <translation>The two middle layers are 2-3Lw (m), 2-3Dw (e) and 2-3Fw (s).</translation>
-    </message>
-    <message>
-        <source>手の回数は 1 回（R）、逆回り（R&apos;）、2 回（R2、R2&apos;）だけです。</source>
-        <translation>A move turns once (R), back (R&apos;) or twice (R2, R2&apos;).</translation>
-    </message>
-    <message>
-        <source>繰り返し (…)n の n は 1 以上です。</source>
-        <translation>In a repetition (…)n, n is 1 or more.</translation>
-    </message>
-    <message>
-        <source>配置の文字列は%1文字のはずですが、%2文字です。</source>
-        <translation>The position text should have %1 letters; it has %2.</translation>
-    </message>
-    <message>
-        <source>探索で短い手順を求めて、その手順で解きます (F%1)</source>
-        <translation>Searches for a short solution and plays it (F%1)</translation>
-    </message>
-    <message>
-        <source>短手順で解く</source>
-        <translation>Short solve</translation>
-    </message>
-    <message>
-        <source>解法(&amp;K)</source>
-        <translation>&amp;Solve</translation>
-    </message>
-    <message>
-        <source>崩す: %1手のランダム回転</source>
-        <translation>Scramble: %1 random turns</translation>
-    </message>
-    <message>
-        <source>崩す: ランダムな状態（競技の崩し方）</source>
-        <translation>Scramble: random state (as in competitions)</translation>
-    </message>
-    <message>
-        <source>短手順をコピー</source>
-        <translation>Copy short solution</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>%1 白</source>
-        <translation>%1 White</translation>
-    </message>
-    <message>
-        <source>%1 赤</source>
-        <translation>%1 Red</translation>
-    </message>
-    <message>
-        <source>%1 青</source>
-        <translation>%1 Blue</translation>
-    </message>
-    <message>
-        <source>%1 橙</source>
-        <translation>%1 Orange</translation>
-    </message>
-    <message>
-        <source>%1 緑</source>
-        <translation>%1 Green</translation>
-    </message>
-    <message>
-        <source>%1 黄</source>
-        <translation>%1 Yellow</translation>
-    </message>
-    <message>
-        <source>%1 不明</source>
-        <translation>%1 Unknown</translation>
-    </message>
-    <message>
-        <source>完成</source>
-        <translation>Solved</translation>
-    </message>
-    <message>
-        <source>色の枚数が合いません。</source>
-        <translation>The colours do not add up.</translation>
-    </message>
-    <message>
-        <source>赤が%1枚、緑が%2枚です（どの色も%3枚です）。</source>
-        <translation>%1 red and %2 green stickers (every colour has %3).</translation>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
     <message>
         <source>コピー</source>
         <translation>Copy</translation>
-    </message>
-    <message>
-        <source>記法</source>
-        <translation>Style</translation>
     </message>
     <message>
         <source>標準 (WCA)</source>
@@ -952,76 +525,278 @@
         <translation>Line into the formula box (&amp;E)</translation>
     </message>
     <message>
-        <source>起動したフォルダーに保存します。</source>
-        <translation>The files are kept in the folder the program was started in.</translation>
+        <source>回転式履歴444</source>
+        <translation>Turn history 444</translation>
     </message>
     <message>
-        <source>短手順の表を準備しています…</source>
-        <translation>Preparing the short solver’s tables…</translation>
+        <source>式</source>
+        <translation>fx</translation>
     </message>
     <message>
-        <source>短手順を計算しています…</source>
-        <translation>Computing a short solution…</translation>
+        <source>記法</source>
+        <translation>Style</translation>
     </message>
     <message>
-        <source>短手順 %1手</source>
-        <translation>Short solution, %1 turns</translation>
+        <source>これは配置の文字列（96文字）のようなので、手順としては回しません。
+配置にするには、編集 → 配置を貼り付け を使ってください。</source>
+        <translation>This looks like a facelet string (96 letters), so it is not run as a formula.
+To make it the position, use Edit → Paste position.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::KeyHelpWindow</name>
+    <message>
+        <source>  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）</source>
+        <translation>  Ctrl+Z                Undo (right after Scramble, Reset or Open: the cube before it)</translation>
     </message>
     <message>
-        <source>短手順 %1手  [%2/%3 持ち替え %4手]</source>
-        <translation>Short solution, %1 turns  [%2/%3 rotation, %4 turns]</translation>
+        <source>  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）</source>
+        <translation>  Ctrl+Y, Ctrl+Shift+Z  Redo (turns an undone move again)</translation>
     </message>
     <message>
-        <source>短手順 %1手  [%2/%3 センター（一軸） %4手]</source>
-        <translation>Short solution, %1 turns  [%2/%3 centres (one axis), %4 turns]</translation>
+        <source>  Ctrl+S                保存</source>
+        <translation>  Ctrl+S                Save</translation>
     </message>
     <message>
-        <source>短手順 %1手  [%2/%3 センター（三軸）・エッジの組分け %4手]</source>
-        <translation>Short solution, %1 turns  [%2/%3 centres (three axes), edge groups, %4 turns]</translation>
+        <source>  Ctrl+O                開く</source>
+        <translation>  Ctrl+O                Open</translation>
     </message>
     <message>
-        <source>短手順 %1手  [%2/%3 センター完成・エッジのペア %4手]</source>
-        <translation>Short solution, %1 turns  [%2/%3 centres done, edge pairs, %4 turns]</translation>
+        <source>  F1                    ヘルプ</source>
+        <translation>  F1                    Help</translation>
     </message>
     <message>
-        <source>短手順 %1手  [%2/%3 %4×%5×%6 %7手]</source>
-        <translation>Short solution, %1 turns  [%2/%3 %4×%5×%6, %7 turns]</translation>
+        <source>  F10                   メニュー</source>
+        <translation>  F10                   Menu</translation>
     </message>
     <message>
-        <source>短手順 %1手  [%2/%3 段階解法 %4手]</source>
-        <translation>Short solution, %1 turns  [%2/%3 stage solver, %4 turns]</translation>
+        <source>  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー</source>
+        <translation>  Alt+F / E / S / H     the File / Edit / Settings / Help menus</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>メインウィンドウが選ばれているとき、キーでキューブを回せます。
+キーはキーボード上の位置で決まります（AZERTY や Dvorak の配列でも同じ位置のキー）。
+層の名前・時計回り（+）のキー・反時計回り（-）のキー:</source>
+        <translation>While the main window is active, keys turn the cube.
+Keys go by their place on the keyboard (the same places on AZERTY or Dvorak).
+Layer, key for clockwise (+), key for anticlockwise (-):</translation>
+    </message>
+    <message>
+        <source>ショートカット:</source>
+        <translation>Shortcuts:</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>vx::MainWindow</name>
+    <message>
+        <source>配色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>VORLIX444 － 一時停止中</source>
+        <translation>VORLIX444 – paused</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>１手戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>色を塗る</source>
+        <translation>Paint colours</translation>
+    </message>
+    <message>
+        <source>配置をコピー</source>
+        <translation>Copy position</translation>
+    </message>
+    <message>
+        <source>配置を貼り付け</source>
+        <translation>Paste position</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>回転式履歴</source>
+        <translation>Turn history</translation>
+    </message>
+    <message>
+        <source>回転動作表示</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Vorlixについて</source>
+        <translation>Help on Vorlix</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます</source>
+        <translation>Puts the current position on the clipboard as 96 letters (U R F D L B)</translation>
+    </message>
+    <message>
+        <source>自動解法</source>
+        <translation>Auto solve</translation>
+    </message>
+    <message>
+        <source>停止/再開</source>
+        <translation>Pause/Run</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>初期状態</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>崩す</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>タイマー</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>短手順で解く</source>
+        <translation>Short solve</translation>
+    </message>
+    <message>
+        <source>探索で短い手順を求めて、その手順で解きます (F5)</source>
+        <translation>Searches for a short solution and plays it (F5)</translation>
+    </message>
+    <message>
+        <source>解法(&amp;K)</source>
+        <translation>Sol&amp;ve</translation>
+    </message>
+    <message>
+        <source>短手順をコピー</source>
+        <translation>Copy short solution</translation>
+    </message>
+    <message>
+        <source>崩す: %1手のランダム回転</source>
+        <translation>Scramble: %1 random turns</translation>
+    </message>
+    <message>
+        <source>崩す: ランダムな状態（競技の崩し方）</source>
+        <translation>Scramble: random state (as in competitions)</translation>
+    </message>
+    <message>
+        <source>  面の持ち変え </source>
+        <translation>  Whole-cube turns </translation>
+    </message>
+    <message>
+        <source>短手順: コピーする手順がまだありません。</source>
+        <translation>Short solve: there is no solution to copy yet.</translation>
+    </message>
+    <message>
+        <source>%1の前の状態に戻します。</source>
+        <translation>Go back to the cube before %1?</translation>
+    </message>
+    <message>
+        <source>元に戻す（%1の前）</source>
+        <translation>Restore (before %1)</translation>
+    </message>
+    <message>
+        <source>現在の状態を保存します。</source>
+        <translation>Save the current cube?</translation>
+    </message>
+    <message>
+        <source>保存された状態を呼び出します。</source>
+        <translation>Open the saved cube?</translation>
+    </message>
+    <message>
+        <source>クリップボードの内容は配置として使えません。
+%1</source>
+        <translation>The clipboard holds no usable position.
+%1</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。</source>
+        <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::ProgramFiles</name>
+    <message>
+        <source>設定を保存するフォルダー「%1」を作れません。起動したフォルダーに保存します。
+%2</source>
+        <translation>The folder for the settings, “%1”, cannot be made. The files are kept in the folder the program was started in.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>vx::ShortSolveController</name>
+    <message>
+        <source>%1（%2手）: %3</source>
+        <translation>%1 (%2 turns): %3</translation>
     </message>
     <message>
         <source>短手順 %1手（自動解法の手順）</source>
         <translation>Short solution, %1 turns (the stage solver's turns)</translation>
     </message>
     <message>
-        <source>短手順 %1手（自動解法の手順）  [%2/%3 持ち替え %4手]</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 rotation, %4 turns]</translation>
-    </message>
-    <message>
-        <source>短手順 %1手（自動解法の手順）  [%2/%3 センター（一軸） %4手]</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 centres (one axis), %4 turns]</translation>
-    </message>
-    <message>
-        <source>短手順 %1手（自動解法の手順）  [%2/%3 センター（三軸）・エッジの組分け %4手]</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 centres (three axes), edge groups, %4 turns]</translation>
-    </message>
-    <message>
-        <source>短手順 %1手（自動解法の手順）  [%2/%3 センター完成・エッジのペア %4手]</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 centres done, edge pairs, %4 turns]</translation>
-    </message>
-    <message>
-        <source>短手順 %1手（自動解法の手順）  [%2/%3 %4×%5×%6 %7手]</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 %4×%5×%6, %7 turns]</translation>
-    </message>
-    <message>
-        <source>短手順 %1手（自動解法の手順）  [%2/%3 段階解法 %4手]</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)  [%2/%3 stage solver, %4 turns]</translation>
-    </message>
-    <message>
-        <source>短手順 %1手で揃いました。</source>
-        <translation>Solved in %1 turns by the short solver.</translation>
+        <source>短手順 %1手</source>
+        <translation>Short solution, %1 turns</translation>
     </message>
     <message>
         <source>短手順: すでに揃っています。</source>
@@ -1032,12 +807,58 @@
         <translation>Short solve: aborted.</translation>
     </message>
     <message>
+        <source>短手順の表を準備しています…</source>
+        <translation>Preparing the short solver’s tables…</translation>
+    </message>
+    <message>
+        <source>短手順: 計算中にキューブが動いたので中止しました。</source>
+        <translation>Short solve: the cube moved during the search, so it was stopped.</translation>
+    </message>
+    <message>
+        <source>解を見つけられませんでした。</source>
+        <translation>No solution was found.</translation>
+    </message>
+    <message>
+        <source>短手順を計算しています…</source>
+        <translation>Computing a short solution…</translation>
+    </message>
+    <message>
         <source>ランダムな状態を作っています…</source>
         <translation>Making a random state…</translation>
     </message>
     <message>
-        <source>なし</source>
-        <translation>None</translation>
+        <source>%1  [%2/%3 %4 %5手]</source>
+        <translation>%1  [%2/%3 %4, %5 turns]</translation>
+    </message>
+    <message>
+        <source>短手順 %1手で揃いました。</source>
+        <translation>Solved in %1 turns by the short solver.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::SolverController</name>
+    <message>
+        <source>%1（一時停止中）</source>
+        <translation>%1 (paused)</translation>
+    </message>
+</context>
+<context>
+    <name>vx::WindowScale</name>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>拡大率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom out</translation>
     </message>
 </context>
 </TS>

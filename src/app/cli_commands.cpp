@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "app/cli_notation.h"
+#include "app/cli_study.h"
 #include "files/saved_state.h"
 #include "formula/executor.h"
 #include "model/cube.h"
 #include "model/position_check.h"
+#include "notation/metrics.h"
 #include "notation/facelets.h"
 #include "notation/printer.h"
 #include "notation/text_kind.h"
@@ -95,12 +97,7 @@ private:
 // The facelet string of the cube, as a line of its own after the record.
 void PrintFacelets(const MainState& st) { std::printf("facelets: %s\n", FaceletsOf(st.CubeState).c_str()); }
 
-// Where a solve starts: the solved cube, a saved-state file, or a facelet string. On a refusal
-// prints the English reason and returns false.
-struct StartPosition {
-    std::optional<std::string_view> stateFile;
-    std::optional<std::string_view> facelets;
-};
+}  // namespace
 
 bool PlaceStartPosition(MainState& st, const StartPosition& start) {
     if (start.stateFile) {
@@ -127,8 +124,6 @@ bool PlaceStartPosition(MainState& st, const StartPosition& start) {
     return true;
 }
 
-}  // namespace
-
 int Apply(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
@@ -144,6 +139,7 @@ int Apply(const Args& given) {
     PrintCube(st);
     PrintStandardRecord(st);
     PrintFacelets(st);
+    std::printf("counts: %s\n", CountsText(CountFormula(st.MoveRecord)).c_str());
     return 0;
 }
 
@@ -177,12 +173,14 @@ int Solve(const Args& given) {
     if (const int status = TakeNotationOption(args, notation)) return status;
     std::optional<std::string_view> typed;
     StartPosition start;
-    bool shortSolve = false;
+    bool shortSolve = false, steps = false, json = false;
     std::optional<std::string> batch;
     search::ShortOptions shortOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--short") {
             shortSolve = true;
+        } else if (args[i] == "--steps" || args[i] == "--json") {
+            (args[i] == "--steps" ? steps : json) = true;
         } else if (args[i] == "--batch") {
             if (i + 1 == args.size()) return UsageError("--batch needs a FILE (or - for standard input)");
             batch = std::string(args[++i]);
@@ -204,6 +202,8 @@ int Solve(const Args& given) {
             typed = args[i];
         }
     }
+    if (json && !steps) return UsageError("--json goes with --steps");
+    if (steps && shortSolve) return UsageError("--steps goes with the stage solver; the short solver prints its phases one a line");
     if (batch) {
         if (!shortSolve) return UsageError("--batch goes with --short");
         if (typed || start.stateFile || start.facelets) return UsageError("--batch takes its positions from FILE only");
@@ -226,6 +226,7 @@ int Solve(const Args& given) {
         return 1;
     }
     if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions, notation);
+    if (steps) return SolveStepsAndPrint(st.CubeState, notation, json);
     const SolveOutcome outcome = SolveCube(st, hooks, host);
     const bool solved = outcome == SolveOutcome::Solved;
     std::printf("moves: %d solved: %s\n", st.MoveCount, solved ? "yes" : "no");
@@ -312,6 +313,7 @@ const std::vector<Command>& Commands() {
         {"solve", &Solve},
         {"bench", &Bench},
         {"scramble", &Scramble},
+        {"draw", &Draw},
         {"stats", &Stats},
     };
     return commands;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/main_state.h"
 #include "model/cube.h"
 #include "notation/notation.h"
 #include "search/short_solver.h"
@@ -34,6 +35,14 @@ struct Command {
 };
 
 const std::vector<Command>& Commands();
+
+// Where a solve (or a picture) starts: the solved cube, a saved-state file, or a facelet string.
+struct StartPosition {
+    std::optional<std::string_view> stateFile;
+    std::optional<std::string_view> facelets;
+};
+// Places the start position in `st`; on a refusal prints the English reason and returns false.
+bool PlaceStartPosition(MainState& st, const StartPosition& start);
 
 // apply FORMULA: the cube after FORMULA (completed as typed text is) from the solved cube:
 // six face lines, "record: ", then "facelets: " and the facelet string.

@@ -23,6 +23,9 @@ constexpr const char* kUsage =
     "      solve the position FORMULA makes from the solved cube (or from FILE, a saved\n"
     "      state, or from STRING, 96 facelet letters U R F D L B);\n"
     "      print every formula the solver runs, then \"moves: N solved: yes|no\"\n"
+    "  vorlix444-cli solve --steps [--json] [--state FILE | --facelets STRING] [FORMULA]\n"
+    "      print the solver's solution step by step, each step's formulas under its name with\n"
+    "      its counts (obtm, stm, etm), then the totals; --json: one JSON object\n"
     "  vorlix444-cli bench [--count N] [--seed S]\n"
     "      solve N scrambles of 25 random turns and print the statistics\n"
     "  vorlix444-cli solve --short [--nodes N] [--time-limit MS] [--threads N] [--state FILE] [FORMULA]\n"
@@ -38,13 +41,17 @@ constexpr const char* kUsage =
     "      print the statistics, the time per position, the table time and the peak memory\n"
     "  vorlix444-cli scramble --random-state [--seed S]\n"
     "      print a scramble that makes a uniformly random position\n"
+    "  vorlix444-cli draw [--state FILE | --facelets STRING] [FORMULA] --output FILE.png|FILE.svg\n"
+    "                     [--net] [--size PIXELS]\n"
+    "      write a picture of the position (the window's oblique view, or with --net the net\n"
+    "      of a scramble sheet), PIXELS wide (default 480)\n"
     "  vorlix444-cli stats FILE [--json]\n"
     "      the figures of every session of FILE (a csTimer JSON or CSV export, or a solve\n"
     "      database): count, best, worst, mean, current and best mo3 ao5 ao12 ao50 ao100;\n"
     "      with --json one object, times in whole milliseconds, \"DNF\", null for too few solves;\n"
     "      a file that cannot be read or is refused: one line on stderr, status 1\n"
     "  vorlix444-cli --help | --version\n"
-    "  apply, solve and bench take --notation vorlix|wca (default vorlix): how FORMULA is\n"
+    "  apply, solve, bench and draw take --notation vorlix|wca (default vorlix): how FORMULA is\n"
     "      read and how formulas are printed\n";
 
 // What --help adds to the usage: the notations and the face lines of apply.
@@ -70,7 +77,10 @@ constexpr const char* kHelpDetails =
     "  D  seen from below with the B edge at the top (R on the left), row by row:\n"
     "     1 is the corner at B and R, 16 the corner at F and L\n"
     "Then \"record: \" with the move record as the program keeps it (newest first, tokens\n"
-    "back to back) and \"wca: \" with the same moves in standard notation, oldest first.\n";
+    "back to back) and \"wca: \" with the same moves in standard notation, oldest first.\n"
+    "Then \"facelets: \" with the 96 facelet letters, and \"counts: obtm N stm N etm N\": the\n"
+    "moves in the three metrics (OBTM: inner layers alone count 2, rotations 0; STM: any block\n"
+    "of layers 1, rotations 0; ETM: every token 1).\n";
 
 }  // namespace
 

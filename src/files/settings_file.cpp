@@ -68,9 +68,11 @@ FileResult LoadSettingsFile(const fs::path& path, SettingsLines& lines) {
     case FileStatus::NotFound:
         return {FileStatus::NotFound, {}, {}};
     case FileStatus::NotRegular:
-        return {FileStatus::NotRegular, "設定ファイル" + Quoted(path) + "は通常のファイルではないので読みません。既定の設定で起動します。", {}};
+        return {FileStatus::NotRegular, "設定ファイル" + Quoted(path) + "は通常のファイルではないので読みません。既定の設定で起動します。",
+                "The settings file “" + path.filename().string() + "” is not a regular file and was not read. Starting with the default settings."};
     default:
-        return {FileStatus::ReadFailed, "設定ファイル" + Quoted(path) + "を読み込めませんでした。既定の設定で起動します。", {}};
+        return {FileStatus::ReadFailed, "設定ファイル" + Quoted(path) + "を読み込めませんでした。既定の設定で起動します。",
+                "The settings file “" + path.filename().string() + "” could not be read. Starting with the default settings."};
     }
     std::istringstream in(std::move(bytes));
     lines = ReadSettings(in);
@@ -81,7 +83,8 @@ FileResult SaveSettingsFile(const fs::path& path, const SettingsLines& lines) {
     std::ostringstream out;
     WriteSettings(out, lines);
     if (!WriteFileAtomically(path, out.view()))
-        return {FileStatus::WriteFailed, "設定ファイル" + Quoted(path) + "を書き込めませんでした。設定は保存されていません。", {}};
+        return {FileStatus::WriteFailed, "設定ファイル" + Quoted(path) + "を書き込めませんでした。設定は保存されていません。",
+                "The settings file “" + path.filename().string() + "” could not be written. The settings were not saved."};
     return {};
 }
 

@@ -87,6 +87,10 @@ std::string RefusalMessageJa(const Refusal& r) {
            "\n式は実行していません。";
 }
 
+std::string_view RefusalReasonJa(RefusalKind kind) { return ReasonFor(kind).ja; }
+
+std::string ShownToken(const std::string& token) { return Shown(token); }
+
 std::string RefusalMessageEn(const Refusal& r) {
     return "character " + std::to_string(r.position) + ", \"" + Shown(r.token) + "\": " + ReasonFor(r.kind).en;
 }

@@ -67,5 +67,9 @@ Reading ReadStandardNotation(std::string_view typed);
 // Both name the token and its character position and say why.
 std::string RefusalMessageJa(const Refusal& r);
 std::string RefusalMessageEn(const Refusal& r);
+// The pieces of those messages, for a window that words them itself: why (in Japanese, a fixed
+// text per kind) and the token as shown (at most 24 characters, then an ellipsis).
+std::string_view RefusalReasonJa(RefusalKind kind);
+std::string ShownToken(const std::string& token);
 
 }  // namespace vx

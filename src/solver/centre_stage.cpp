@@ -16,13 +16,14 @@ using enum Face;
 struct CentreFace {
     std::string_view reorientation;
     Face targetColourOf;
+    SolveStep step;
 };
 constexpr std::array<CentreFace, 5> kCentreFaces{{
-    {"", U},    // 1 white
-    {"Z2", D},  // 2 yellow; white now on D
-    {"Y-", F},  // 3 red; yellow on L, white on R
-    {"Z+", R},  // 4 blue; red on B
-    {"Z+", B},  // 5 orange; blue on B, red on D
+    {"", U, SolveStep::CentresWhite},          // 1 white
+    {"Z2", D, SolveStep::CentresYellow},       // 2 yellow; white now on D
+    {"Y-", F, SolveStep::CentresRed},          // 3 red; yellow on L, white on R
+    {"Z+", R, SolveStep::CentresBlue},         // 4 blue; red on B
+    {"Z+", B, SolveStep::CentresOrangeGreen},  // 5 orange; blue on B, red on D
 }};
 
 constexpr std::array<int, 4> kCentreCells{6, 7, 10, 11};
@@ -115,6 +116,7 @@ void SolveCentres(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     host.ShowPauseAbort();
     for (std::size_t n = 0; n < kCentreFaces.size(); ++n) {
         if (AbortAsked(st, hooks)) return;
+        host.BeginStep(kCentreFaces[n].step);
         Shikiset(st, hooks, kCentreFaces[n].reorientation);
         const StickerColor target = FaceColor[static_cast<std::size_t>(kCentreFaces[n].targetColourOf)];
         int count = 0;

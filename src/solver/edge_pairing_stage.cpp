@@ -118,6 +118,7 @@ void PairEdges(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     int count = 0;
     st.StageText = "エッジキューブのペアーをつくります。";
     ShowStageText(st, host);
+    host.BeginStep(SolveStep::EdgePairing);
     for (int pass = 0; count != 12; ++pass) {
         if (AbortAsked(st, hooks)) return;
         if (pass == kMaxPasses) return;

@@ -114,6 +114,7 @@ void SolveFirstTwoLayers(MainState& st, ExecutorHooks& hooks, SolverHost& host) 
     st.StageText = "白の面を揃えます。";
     st.StepText = "エッジキューブを配置します。";
     ShowStageAndStep(st, host);
+    host.BeginStep(SolveStep::Cross);
 
     const StickerColor white = FaceColor[static_cast<std::size_t>(U)];
     const StickerColor red = FaceColor[static_cast<std::size_t>(F)];
@@ -145,6 +146,7 @@ void SolveFirstTwoLayers(MainState& st, ExecutorHooks& hooks, SolverHost& host) 
     if (AbortAsked(st, hooks)) return;
     st.StepText = "コーナーキューブを配置します。";
     ShowStageAndStep(st, host);
+    host.BeginStep(SolveStep::FirstLayerCorners);
     int place = 0;
     for (std::string_view corner : kWhiteCorners) {
         BuildCornerLetters(st);
@@ -169,6 +171,7 @@ void SolveFirstTwoLayers(MainState& st, ExecutorHooks& hooks, SolverHost& host) 
     st.StepText = "逆さまにして、中段のエッジキューブを揃えます。";
     ShowStageAndStep(st, host);
     host.AddHistorySeparator();
+    host.BeginStep(SolveStep::MiddleLayer);
     Shikiset(st, hooks, "Z+Z+");
     if (AbortAsked(st, hooks)) return;
     slot = 0;

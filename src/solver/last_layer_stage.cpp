@@ -187,15 +187,8 @@ const PatternTwoFormulas* FindRow(const std::array<PatternTwoFormulas, N>& table
     return nullptr;
 }
 
-template <typename Row>
-void RunRow(MainState& st, ExecutorHooks& hooks, const Row* row) {
-    if (!row) return;
-    if constexpr (requires { row->formula; }) {
-        Shikiset(st, hooks, row->formula);
-    } else {
-        Shikiset(st, hooks, row->first);
-        Shikiset(st, hooks, row->second);
-    }
+void RunRow(MainState& st, ExecutorHooks& hooks, const PatternFormula* row) {
+    if (row) Shikiset(st, hooks, row->formula);
 }
 
 // Turns the top layer until two corners are in place, then exchanges the other two. False when
@@ -216,8 +209,9 @@ bool PermuteTopCorners(MainState& st, ExecutorHooks& hooks) {
     return true;
 }
 
-// Puts the top edges in their slots, by how many already are.
-void PermuteTopEdges(MainState& st, ExecutorHooks& hooks) {
+// Puts the top edges in their slots, by how many already are. An odd exchange (two edges, or the
+// exchange after a four-cycle's three-cycle) is the parity step of its own.
+void PermuteTopEdges(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     BuildEdgeLetters(st);
     std::array<int, 5> slotOf{};  // p1..p4: the slot of each top edge, 0 if not found
     Pattern edges;
@@ -242,8 +236,19 @@ void PermuteTopEdges(MainState& st, ExecutorHooks& hooks) {
                 break;
             }
             break;
-        case 2: RunRow(st, hooks, FindRow(kEdgeExchanges, edges.View())); break;
-        case 0: RunRow(st, hooks, FindRow(kEdgeDerangements, edges.View())); break;
+        case 2:
+            if (const PatternFormula* row = FindRow(kEdgeExchanges, edges.View())) {
+                host.BeginStep(SolveStep::PllParity);
+                Shikiset(st, hooks, row->formula);
+            }
+            break;
+        case 0:
+            if (const PatternTwoFormulas* row = FindRow(kEdgeDerangements, edges.View())) {
+                Shikiset(st, hooks, row->first);
+                if (!row->second.empty()) host.BeginStep(SolveStep::PllParity);
+                Shikiset(st, hooks, row->second);
+            }
+            break;
         default: break;  // 4: nothing to do; 3 cannot occur
     }
 }
@@ -269,6 +274,7 @@ void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     st.StageText = "上段のコーナーキューブ移動中";
     st.StepText.clear();
     ShowStageAndStep(st, host);
+    host.BeginStep(SolveStep::CornerPermutation);
     Shikiset(st, hooks, "X+");
     if (!PermuteTopCorners(st, hooks)) return;
 
@@ -276,13 +282,15 @@ void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     st.StepText.clear();
     ShowStageAndStep(st, host);
     if (AbortAsked(st, hooks)) return;
-    PermuteTopEdges(st, hooks);
+    host.BeginStep(SolveStep::EdgePermutation);
+    PermuteTopEdges(st, hooks, host);
 
     st.StageText = "上段のコーナーキューブの向きを変えています。";
     st.StepText.clear();
     if (AbortAsked(st, hooks)) return;
     ShowStageAndStep(st, host);
     host.AddHistorySeparator();
+    host.BeginStep(SolveStep::CornerOrientation);
     const Pattern codes = TopCornerCodes(st);
     int correct = 0;
     for (std::size_t k = 0; k < codes.size; ++k)
@@ -299,15 +307,28 @@ void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     st.StageText = "上段のエッジキューブの向きを変えています。";
     st.StepText.clear();
     ShowStageAndStep(st, host);
+    host.BeginStep(SolveStep::EdgeOrientation);
     Pattern flips;
     const StickerColor up = st.CubeState(U, 6);
     for (std::size_t k = 0; k < 4; ++k)
         if (st.CubeState(U, kTopEdgeTestCells[k]) == up) flips.Add(static_cast<char>('1' + k));
     switch (flips.size) {
         case 0: Shikiset(st, hooks, kFlipAllFour); break;
-        case 1: RunRow(st, hooks, FindRow(kFlipsOneCorrect, flips.View())); break;
+        case 1:
+            // Three edges to flip: two of them, then the single flip.
+            if (const PatternTwoFormulas* row = FindRow(kFlipsOneCorrect, flips.View())) {
+                Shikiset(st, hooks, row->first);
+                host.BeginStep(SolveStep::OllParity);
+                Shikiset(st, hooks, row->second);
+            }
+            break;
         case 2: RunRow(st, hooks, FindRow(kFlipsTwoCorrect, flips.View())); break;
-        case 3: RunRow(st, hooks, FindRow(kFlipsThreeCorrect, flips.View())); break;
+        case 3:
+            if (const PatternFormula* row = FindRow(kFlipsThreeCorrect, flips.View())) {
+                host.BeginStep(SolveStep::OllParity);
+                Shikiset(st, hooks, row->formula);
+            }
+            break;
         default: break;
     }
 
@@ -319,6 +340,7 @@ void SolveLastLayer(MainState& st, ExecutorHooks& hooks, SolverHost& host) {
     st.StepText.clear();
     ShowStageAndStep(st, host);
     host.ShowSolverMessage("六面が完成しました。", "確認");
+    host.BeginStep(SolveStep::FinalRotation);
     Shikiset(st, hooks, "Y2X+");
     host.SetStageCaption("手動モード");
 }

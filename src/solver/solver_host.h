@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "solver/solve_step.h"
+
 namespace vx {
 
 // Every effect of a stage outside the cube model and its own texts goes through here; turns go
@@ -24,6 +26,8 @@ public:
     virtual void ShowSolverMessage(std::string_view text, std::string_view caption) = 0;
     // Delay(ms): waits, serving window events, when ms is above 0.
     virtual void Wait(int ms) = 0;
+    // A named step of the solution begins: the formulas up to the next call belong to it.
+    virtual void BeginStep(SolveStep) {}
 };
 
 // A host without a window: nothing to show, nothing to wait for.

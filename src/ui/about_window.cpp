@@ -1,3 +1,4 @@
+#include <QEvent>
 #include "ui/about_window.h"
 
 #include <QFontMetrics>
@@ -75,13 +76,14 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
                      {Title->x() + big.horizontalAdvance(Title->text()), Title->y() + big.ascent() - small.ascent()});
     Platform->setToolTip(QSysInfo::prettyProductName());
     Version = label("Version", QStringLiteral("Version  " VX_VERSION), GothicFont(11.25), TwipsRect(840, 1440, 0, 0).topLeft());
-    Author = label("Author", "VORLIX444 開発チーム  2026", GothicFont(9.75), TwipsRect(840, 1920, 0, 0).topLeft());
+    Author = label("Author", QString(), GothicFont(9.75), TwipsRect(840, 1920, 0, 0).topLeft());
 
-    Command1 = new QPushButton("OK(&O)", this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(TwipsRect(4920, 2400, 1215, 495));
     Command1->setDefault(true);
     Command1->setFocus();
+    Retranslate();
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     // Centred on the screen of the main window.
@@ -89,6 +91,17 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
         const QRect g = s->geometry();
         move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
     }
+}
+
+void AboutWindow::Retranslate() {
+    Author->setText(tr("VORLIX444 開発チーム  2026"));
+    Author->adjustSize();
+    Command1->setText(tr("OK(&O)"));
+}
+
+void AboutWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(e);
 }
 
 }  // namespace vx

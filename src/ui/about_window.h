@@ -24,6 +24,12 @@ public:
     QLabel* Version = nullptr;
     QLabel* Author = nullptr;
     QPushButton* Command1 = nullptr;  // OK(&O)
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Retranslate();
 };
 
 }  // namespace vx

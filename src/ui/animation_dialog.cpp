@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "files/animation_options.h"
+#include "ui/core_texts.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
 #include "ui/translation.h"
@@ -29,11 +31,11 @@ AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
     setObjectName("ANIME");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(Utf8(kAnimeCaption));
+
     setFont(GothicFont(9));
     setFixedSize(TwipsToPixels(kAnimeClientWidth), TwipsToPixels(kAnimeClientHeight));
 
-    Label1 = new QLabel(Utf8(kAnimeHeading), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(TwipsRect(600, 360, 3600, 300));
 
@@ -42,18 +44,16 @@ AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
         int right = kOptionRightEdge;
         for (const AnimationOption& other : kAnimationOptions)
             if (other.top == o.top && other.left > o.left) right = std::min(right, other.left);
-        auto* b = new QRadioButton(Utf8(o.caption), this);
+        auto* b = new QRadioButton(this);
         b->setObjectName("Option1_" + QString::number(i));
         b->setProperty("index", static_cast<int>(i));
         // The box is as wide as its indicator and caption (a click elsewhere in it would not
         // select it), but never reaches the next option; in the current language's caption.
         const QRect box = TwipsRect(o.left, o.top, right - o.left, kOptionHeight);
-        auto fit = [b, box] {
-            TranslateTexts(b);
+        texts_.Bind([b, box, caption = o.caption] {
+            b->setText(CoreText(caption));
             b->setGeometry(box.x(), box.y(), std::min(box.width(), b->sizeHint().width()), box.height());
-        };
-        fit();
-        OnLanguageChanged(b, fit);
+        });
         // Toggled rather than clicked: the arrow keys move the selection too.
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Option1_Click(static_cast<int>(i));
@@ -73,18 +73,28 @@ AnimationDialog::AnimationDialog(MainState& st, QWidget* mainWindow)
         {&Command2, "Command2", kAnimeCancel, 2760, &AnimationDialog::Command2_Click},
     };
     for (const auto& b : buttons) {
-        auto* w = new QPushButton(Utf8(b.caption), this);
+        auto* w = new QPushButton(this);
         w->setObjectName(b.name);
+        texts_.Bind([w, caption = b.caption] { w->setText(CoreText(caption)); });
         w->setGeometry(TwipsRect(b.left, 2340, 1455, 495));
         connect(w, &QPushButton::clicked, this, b.click);
         *b.slot = w;
     }
     Command1->setDefault(true);
+    texts_.Bind([this] {
+        setWindowTitle(CoreText(kAnimeCaption));
+        Label1->setText(CoreText(kAnimeHeading));
+    });
 
     // The load event: placed from the main window's corner, the current speed selected.
     move(mainWindow->pos() + QPoint(TwipsToPixels(kAnimeOffset), TwipsToPixels(kAnimeOffset)));
     pending_ = OpenAnimationDialog(st_);
     Option1[static_cast<std::size_t>(pending_)]->setChecked(true);
+}
+
+void AnimationDialog::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) texts_.Apply();
+    QDialog::changeEvent(e);
 }
 
 void AnimationDialog::Option1_Click(int index) { pending_ = index; }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/main_state.h"
+#include "ui/window_texts.h"
 
 class QLabel;
 class QPushButton;
@@ -30,6 +31,9 @@ public:
     QPushButton* Command1 = nullptr;  // 決定
     QPushButton* Command2 = nullptr;  // キャンセル
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void Option1_Click(int index);
     void Command1_Click();
@@ -37,6 +41,7 @@ private:
 
     MainState& st_;
     int pending_ = 0;
+    WindowTexts texts_;
 };
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/core_texts.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -23,7 +25,14 @@ namespace vx {
 
 namespace {
 
-constexpr std::array<const char*, 7> kPaletteNames{"不明", "白", "赤", "青", "橙", "緑", "黄"};
+// The palette's captions by key, with the key as %1.
+constexpr std::array<const char*, 7> kPaletteNames{QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 不明"),
+                                                   QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 白"),
+                                                   QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 赤"),
+                                                   QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 青"),
+                                                   QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 橙"),
+                                                   QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 緑"),
+                                                   QT_TRANSLATE_NOOP("vx::ColourEditor", "%1 黄")};
 
 QString CssColour(StickerColor c) { return QColor(RgbOfColor(c)).name(); }
 
@@ -35,7 +44,8 @@ bool IsDark(StickerColor c) {
 
 }  // namespace
 
-ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(QStringLiteral("色を塗る"), parent), w_(w) {
+ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(parent), w_(w) {
+    texts_.Bind([this] { setTitle(tr("色を塗る")); });
     setObjectName("ColourEditor");
     setFont(GothicFont(9));
     auto* layout = new QVBoxLayout(this);
@@ -52,35 +62,43 @@ ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(QStringLi
         auto* b = new QToolButton(this);
         const StickerColor c = kPalette[static_cast<std::size_t>(key)];
         b->setObjectName(QStringLiteral("Palette_%1").arg(key));
-        b->setText(QStringLiteral("%1 %2").arg(key).arg(QString::fromUtf8(kPaletteNames[static_cast<std::size_t>(key)])));
-        b->setToolTip(QStringLiteral("キー %1").arg(key));
+        texts_.Bind([b, key] {
+            b->setText(tr(kPaletteNames[static_cast<std::size_t>(key)]).arg(key));
+            b->setToolTip(tr("キー %1").arg(key));
+        });
         b->setCheckable(true);
-        b->setFixedSize(50, 26);
+        // As wide as its caption needs (English names are longer), at least the design's 50.
+        b->setFixedHeight(26);
+        b->setMinimumWidth(50);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid #808080; }"
                                         "QToolButton:checked { border: 3px solid #000000; font-weight: bold; }")
                              .arg(CssColour(c), IsDark(c) ? "#FFFFFF" : "#000000"));
         group_->addButton(b, key);
+        // Three to a row: room for the longer English names ("0 Unknown").
         const int slot = key == 0 ? 6 : key - 1;
-        grid->addWidget(b, slot / 4, slot % 4);
+        grid->addWidget(b, slot / 3, slot % 3);
         Palette[static_cast<std::size_t>(key)] = b;
     }
     connect(group_, &QButtonGroup::idClicked, this, &ColourEditor::Choose);
     layout->addLayout(grid);
 
-    auto* startCaption = new QLabel(QStringLiteral("はじめの色:"), this);
+    auto* startCaption = new QLabel(this);
+    texts_.Bind([startCaption] { startCaption->setText(tr("はじめの色:")); });
     layout->addWidget(startCaption);
     auto* starts = new QHBoxLayout;
     starts->setSpacing(3);
     auto startButton = [&](QPushButton*& member, const char* name, const char* caption, Start start) {
-        member = new QPushButton(QString::fromUtf8(caption), this);
+        member = new QPushButton(this);
         member->setObjectName(name);
+        texts_.Bind([b = member, caption] { b->setText(tr(caption)); });
         connect(member, &QPushButton::clicked, this, [this, start] { StartFrom(start); });
         starts->addWidget(member);
     };
-    startButton(cmdFromCurrent, "cmdFromCurrent", "今の配置", Start::Current);
-    startButton(cmdFromSolved, "cmdFromSolved", "完成", Start::Solved);
-    startButton(cmdFromUnknown, "cmdFromUnknown", "全部不明", Start::Unknown);
+    startButton(cmdFromCurrent, "cmdFromCurrent", QT_TR_NOOP("今の配置"), Start::Current);
+    startButton(cmdFromSolved, "cmdFromSolved", QT_TR_NOOP("完成"), Start::Solved);
+    startButton(cmdFromUnknown, "cmdFromUnknown", QT_TR_NOOP("全部不明"), Start::Unknown);
     layout->addLayout(starts);
 
     lblReason = new QLabel(this);
@@ -94,12 +112,16 @@ ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(QStringLi
     layout->addWidget(lblReason, 1);
 
     auto* ends = new QHBoxLayout;
-    cmdKAKUTEI = new QPushButton(QStringLiteral("確定"), this);
+    cmdKAKUTEI = new QPushButton(this);
     cmdKAKUTEI->setObjectName("cmdKAKUTEI");
-    cmdKAKUTEI->setToolTip(QStringLiteral("色を確かめて、この配置にします (Enter)"));
-    cmdTORIKESHI = new QPushButton(QStringLiteral("取消"), this);
+    cmdTORIKESHI = new QPushButton(this);
     cmdTORIKESHI->setObjectName("cmdTORIKESHI");
-    cmdTORIKESHI->setToolTip(QStringLiteral("塗る前の配置に戻します (Esc)"));
+    texts_.Bind([this] {
+        cmdKAKUTEI->setText(tr("確定"));
+        cmdKAKUTEI->setToolTip(tr("色を確かめて、この配置にします (Enter)"));
+        cmdTORIKESHI->setText(tr("取消"));
+        cmdTORIKESHI->setToolTip(tr("塗る前の配置に戻します (Esc)"));
+    });
     connect(cmdKAKUTEI, &QPushButton::clicked, this, [this] { Accept(); });
     connect(cmdTORIKESHI, &QPushButton::clicked, this, &ColourEditor::Cancel);
     ends->addWidget(cmdKAKUTEI);
@@ -124,12 +146,27 @@ ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(QStringLi
 
 QString ColourEditor::Reason() const { return lblReason->text(); }
 
+void ColourEditor::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) {
+        texts_.Apply();
+        ShowReason();
+    }
+    QGroupBox::changeEvent(e);
+}
+
+void ColourEditor::ShowReason() {
+    if (refused_)
+        lblReason->setText(tr("この配置にはできません。%1").arg(PositionFaultText(*refused_)));
+    else
+        lblReason->clear();
+}
+
 void ColourEditor::Begin() {
     if (editing_) return;
     editing_ = true;
     for (QShortcut* s : keys_) s->setEnabled(true);
-    captionBefore_ = w_.lblM1->text();
-    w_.SetModeCaption(QStringLiteral("色の入力中"));
+    captionBefore_ = w_.ModeCaption();
+    w_.SetModeCaption([] { return tr("色の入力中"); });
     w_.SetEditingLocks(true);
     show();
     raise();
@@ -142,6 +179,7 @@ void ColourEditor::StartFrom(Start start) {
         case Start::Solved: painted_ = SolvedCube(); break;
         case Start::Unknown: painted_.s.fill(kUnknownColour); break;
     }
+    refused_.reset();
     lblReason->clear();
     Redraw();
 }
@@ -155,6 +193,7 @@ void ColourEditor::Choose(int key) {
 void ColourEditor::Paint(Face face, int cell) {
     if (!editing_) return;
     painted_(face, cell) = kPalette[static_cast<std::size_t>(chosen_)];
+    refused_.reset();
     lblReason->clear();
     Redraw();
 }
@@ -171,9 +210,8 @@ bool ColourEditor::Accept() {
     if (!editing_) return false;
     const PositionVerdict verdict = CheckPosition(painted_);
     if (!verdict.ok()) {
-        AddEnglish(Utf8(verdict.japanese), Utf8(verdict.english));
-        lblReason->setText(QStringLiteral("この配置にはできません。") + Utf8(verdict.japanese));
-        TranslateTexts(lblReason);
+        refused_ = verdict;
+        ShowReason();
         QApplication::beep();
         return false;
     }
@@ -192,6 +230,7 @@ void ColourEditor::Cancel() {
 void ColourEditor::Leave() {
     editing_ = false;
     for (QShortcut* s : keys_) s->setEnabled(false);
+    refused_.reset();
     lblReason->clear();
     hide();
     w_.SetEditingLocks(false);

@@ -3,9 +3,12 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "model/cube.h"
 #include "model/position_check.h"
+#include "ui/window_texts.h"
 
 class QButtonGroup;
 class QLabel;
@@ -63,7 +66,11 @@ public:
     QPushButton* cmdFromUnknown = nullptr;
     QLabel* lblReason = nullptr;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void ShowReason();
     void Leave();
     void Redraw();
 
@@ -71,7 +78,9 @@ private:
     QButtonGroup* group_ = nullptr;
     std::array<QShortcut*, 10> keys_{};  // 0..6, Escape, Enter, Return
     Cube painted_;
-    QString captionBefore_;
+    std::function<QString()> captionBefore_;
+    std::optional<PositionVerdict> refused_;  // shown under the palette until the next change
+    WindowTexts texts_;
     int chosen_ = 1;
     bool editing_ = false;
 };

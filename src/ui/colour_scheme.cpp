@@ -1,5 +1,6 @@
 #include "ui/colour_scheme.h"
 
+#include <QEvent>
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +20,15 @@ namespace {
 
 constexpr std::array<const char*, 3> kMarkNames{"none", "letters", "symbols"};
 // Face names as the layer captions of the window give them.
-constexpr std::array<const char*, 6> kFaceNames{"上面", "前面", "右面", "後面", "左面", "下面"};
+// The faces' buttons and the colour dialog's titles, with the face's letter as %1.
+constexpr std::array<const char*, 6> kFaceNames{
+    QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "上面 (%1)"), QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "前面 (%1)"),
+    QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "右面 (%1)"), QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "後面 (%1)"),
+    QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "左面 (%1)"), QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "下面 (%1)")};
+constexpr std::array<const char*, 6> kFaceColourTitles{
+    QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "上面 (%1) の色"), QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "前面 (%1) の色"),
+    QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "右面 (%1) の色"), QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "後面 (%1) の色"),
+    QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "左面 (%1) の色"), QT_TRANSLATE_NOOP("vx::ColourSchemeDialog", "下面 (%1) の色")};
 
 QColor ColourOf(StickerColor c) { return QColor(RgbOfColor(c)); }
 
@@ -64,24 +73,25 @@ void StorePalette(const StickerPalette& palette) {
 ColourSchemeDialog::ColourSchemeDialog(const StickerPalette& current, Changed changed, QWidget* parent)
     : QDialog(parent), palette_(current), changed_(std::move(changed)) {
     setObjectName("HAISHOKU");
-    setWindowTitle(QString::fromUtf8("配色"));
+
     setAttribute(Qt::WA_DeleteOnClose);
     pickColour = [](const QColor& initial, QWidget* p, const QString& title) {
         return QColorDialog::getColor(initial, p, title);
     };
 
-    auto* colours = new QGroupBox(QString::fromUtf8("面の色"), this);
+    auto* colours = new QGroupBox(this);
     auto* grid = new QGridLayout(colours);
     for (Face f : kAllFaces) {
         const auto i = static_cast<std::size_t>(f);
-        auto* b = new QPushButton(QString::fromUtf8(kFaceNames[i]) + " (" + FaceLetter(f) + ")", colours);
+        auto* b = new QPushButton(colours);
+        texts_.Bind([b, i, f] { b->setText(tr(kFaceNames[i]).arg(FaceLetter(f))); });
         b->setObjectName(QString("cmdColour_") + FaceLetter(f));
         b->setIconSize(QSize(28, 18));
         connect(b, &QPushButton::clicked, this, [this, f] { PickColour(f); });
         grid->addWidget(b, static_cast<int>(i) / 2, static_cast<int>(i) % 2);
         cmdColour[i] = b;
     }
-    cmdStandard = new QPushButton(QString::fromUtf8("標準の色に戻す"), colours);
+    cmdStandard = new QPushButton(colours);
     cmdStandard->setObjectName("cmdStandard");
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
         palette_.Reset();
@@ -89,19 +99,27 @@ ColourSchemeDialog::ColourSchemeDialog(const StickerPalette& current, Changed ch
     });
     grid->addWidget(cmdStandard, 3, 0, 1, 2);
 
-    auto* marks = new QGroupBox(QString::fromUtf8("シールの印"), this);
+    auto* marks = new QGroupBox(this);
     auto* markRow = new QHBoxLayout(marks);
-    const std::array<const char*, 3> markCaptions{"なし", "面の文字", "記号"};
+    static constexpr std::array<const char*, 3> markCaptions{QT_TR_NOOP("なし"), QT_TR_NOOP("面の文字"), QT_TR_NOOP("記号")};
     for (std::size_t i = 0; i < optMark.size(); ++i) {
-        auto* o = new QRadioButton(QString::fromUtf8(markCaptions[i]), marks);
+        auto* o = new QRadioButton(marks);
+        texts_.Bind([o, i] { o->setText(tr(markCaptions[i])); });
         o->setObjectName("optMark_" + QString::number(i));
         connect(o, &QRadioButton::clicked, this, [this, i] { SetMark(static_cast<StickerMark>(i)); });
         markRow->addWidget(o);
         optMark[i] = o;
     }
 
-    cmdClose = new QPushButton(QString::fromUtf8("閉じる"), this);
+    cmdClose = new QPushButton(this);
     cmdClose->setObjectName("cmdClose");
+    texts_.Bind([=, this] {
+        setWindowTitle(tr("配色"));
+        colours->setTitle(tr("面の色"));
+        cmdStandard->setText(tr("標準の色に戻す"));
+        marks->setTitle(tr("シールの印"));
+        cmdClose->setText(tr("閉じる"));
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     auto* column = new QVBoxLayout(this);
@@ -117,10 +135,15 @@ ColourSchemeDialog::ColourSchemeDialog(const StickerPalette& current, Changed ch
 void ColourSchemeDialog::PickColour(Face face) {
     const auto i = static_cast<std::size_t>(face);
     const QColor c = pickColour(ColourOf(palette_.Chosen(face)), this,
-                                QString::fromUtf8(kFaceNames[i]) + " (" + FaceLetter(face) + QString::fromUtf8(") の色"));
+                                tr(kFaceColourTitles[i]).arg(FaceLetter(face)));
     if (!c.isValid()) return;
     palette_.Choose(face, StickerColorOf(c));
     Apply();
+}
+
+void ColourSchemeDialog::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) texts_.Apply();
+    QDialog::changeEvent(e);
 }
 
 void ColourSchemeDialog::SetMark(StickerMark mark) {

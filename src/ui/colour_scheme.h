@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "ui/window_texts.h"
 #include "view/sticker_palette.h"
 
 class QPushButton;
@@ -41,6 +42,9 @@ public:
     std::array<QRadioButton*, 3> optMark{};   // なし, 面の文字, 記号
     QPushButton* cmdClose = nullptr;          // 閉じる
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void PickColour(Face face);
     void SetMark(StickerMark mark);
@@ -50,6 +54,7 @@ private:
 
     StickerPalette palette_;
     Changed changed_;
+    WindowTexts texts_;
 };
 
 }  // namespace vx

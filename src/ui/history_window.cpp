@@ -21,6 +21,7 @@
 #include "files/settings_file.h"
 #include "notation/printer.h"
 #include "notation/text_kind.h"
+#include "ui/core_texts.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -75,16 +76,15 @@ void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text
 HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)> run, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), run_(std::move(run)) {
     setObjectName("RIREKI");
-    setWindowTitle("回転式履歴444");
+
     setFont(GothicFont(9.75));
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
 
-    Label1 = new QLabel("式", this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setFont(GothicFont(11.25));
     Label1->setGeometry(TwipsRect(120, 240, 195, 255));
     // The design box is narrower than the character at this size; it grows towards the text box.
-    Label1->resize(Label1->sizeHint().expandedTo(Label1->size()));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
@@ -122,14 +122,15 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
         void (HistoryWindow::*click)();
     };
     const Button buttons[] = {
-        {&cmdNYURYOK, "cmdNYURYOK", "式入力", 240, &HistoryWindow::cmdNYURYOK_Click},
-        {&cmdCLEAR, "cmdCLEAR", "履歴クリア", 840, &HistoryWindow::cmdCLEAR_Click},
-        {&cmdCLOSE, "cmdCLOSE", "閉じる", 1560, &HistoryWindow::cmdCLOSE_Click},
-        {&cmdCOPY, "cmdCOPY", "コピー", 2430, nullptr},
+        {&cmdNYURYOK, "cmdNYURYOK", QT_TR_NOOP("式入力"), 240, &HistoryWindow::cmdNYURYOK_Click},
+        {&cmdCLEAR, "cmdCLEAR", QT_TR_NOOP("履歴クリア"), 840, &HistoryWindow::cmdCLEAR_Click},
+        {&cmdCLOSE, "cmdCLOSE", QT_TR_NOOP("閉じる"), 1560, &HistoryWindow::cmdCLOSE_Click},
+        {&cmdCOPY, "cmdCOPY", QT_TR_NOOP("コピー"), 2430, nullptr},
     };
     for (const auto& b : buttons) {
-        auto* w = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto* w = new QPushButton(this);
         w->setObjectName(b.name);
+        texts_.Bind([w, caption = b.caption] { w->setText(tr(caption)); });
         w->setGeometry(TwipsRect(7560, b.y, 1155, 495));
         w->setAutoDefault(false);
         if (b.click) connect(w, &QPushButton::clicked, this, b.click);
@@ -139,7 +140,7 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
     connect(Text1, &QLineEdit::returnPressed, this, &HistoryWindow::cmdNYURYOK_Click);
 
     // The notation choice, in a row below the list.
-    lblKIHOU = new QLabel("記法", this);
+    lblKIHOU = new QLabel(this);
     lblKIHOU->setObjectName("lblKIHOU");
     lblKIHOU->setGeometry(TwipsRect(240, 2550, 555, 255));
     struct Option {
@@ -151,11 +152,14 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
     };
     auto* group = new QButtonGroup(this);
     for (const auto& o : {Option{&optVORLIX, "optVORLIX", "VORLIX", 840, 1335, Notation::Vorlix},
-                          Option{&optWCA, "optWCA", "標準 (WCA)", 2280, 1815, Notation::Wca}}) {
-        auto* r = new QRadioButton(QString::fromUtf8(o.caption), this);
+                          Option{&optWCA, "optWCA", QT_TR_NOOP("標準 (WCA)"), 2280, 1815, Notation::Wca}}) {
+        auto* r = new QRadioButton(this);
         r->setObjectName(o.name);
         r->setGeometry(TwipsRect(o.x, 2505, o.width, 345));
-        r->resize(r->sizeHint().expandedTo(r->size()));
+        texts_.Bind([r, caption = o.caption, design = r->size()] {
+            r->setText(tr(caption));
+            r->resize(r->sizeHint().expandedTo(design));
+        });
         group->addButton(r);
         const Notation n = o.notation;
         connect(r, &QRadioButton::toggled, this, [this, n](bool on) {
@@ -173,22 +177,30 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
         void (HistoryWindow::*run)();
     };
     const Item items[] = {
-        {&mnuCopyRecord, "mnuCopyRecord", "手順記録をコピー(&R)", {}, &HistoryWindow::CopyRecord},
-        {&mnuCopyHistory, "mnuCopyHistory", "履歴をすべてコピー(&H)", {}, &HistoryWindow::CopyHistory},
-        {&mnuCopySolve, "mnuCopySolve", "最後の自動解法をコピー(&S)", {}, &HistoryWindow::CopyLastSolve},
-        {&mnuCopyLines, "mnuCopyLines", "選択した行をコピー(&C)", QKeySequence::Copy, &HistoryWindow::CopySelectedLines},
-        {&mnuPaste, "mnuPaste", "式欄に貼り付け(&V)", QKeySequence::Paste, &HistoryWindow::PasteFormula},
-        {&mnuTakeLine, "mnuTakeLine", "行を式欄へ(&E)", {}, nullptr},
+        {&mnuCopyRecord, "mnuCopyRecord", QT_TR_NOOP("手順記録をコピー(&R)"), {}, &HistoryWindow::CopyRecord},
+        {&mnuCopyHistory, "mnuCopyHistory", QT_TR_NOOP("履歴をすべてコピー(&H)"), {}, &HistoryWindow::CopyHistory},
+        {&mnuCopySolve, "mnuCopySolve", QT_TR_NOOP("最後の自動解法をコピー(&S)"), {}, &HistoryWindow::CopyLastSolve},
+        {&mnuCopyLines, "mnuCopyLines", QT_TR_NOOP("選択した行をコピー(&C)"), QKeySequence::Copy, &HistoryWindow::CopySelectedLines},
+        {&mnuPaste, "mnuPaste", QT_TR_NOOP("式欄に貼り付け(&V)"), QKeySequence::Paste, &HistoryWindow::PasteFormula},
+        {&mnuTakeLine, "mnuTakeLine", QT_TR_NOOP("行を式欄へ(&E)"), {}, nullptr},
     };
     for (const auto& it : items) {
-        auto* a = new QAction(QString::fromUtf8(it.caption), this);
+        auto* a = new QAction(this);
         a->setObjectName(it.name);
+        texts_.Bind([a, caption = it.caption] { a->setText(tr(caption)); });
         // Shown in the menus; the keys themselves are served where they belong (the list, the box).
         a->setShortcut(it.keys);
         a->setShortcutContext(Qt::WidgetShortcut);
         if (it.run) connect(a, &QAction::triggered, this, it.run);
         *it.slot = a;
     }
+    texts_.Bind([this] {
+        setWindowTitle(tr("回転式履歴444"));
+        Label1->setText(tr("式"));
+        // The design box is narrower than the character at this size; it grows towards the text box.
+        Label1->resize(Label1->sizeHint().expandedTo(TwipsRect(120, 240, 195, 255).size()));
+        lblKIHOU->setText(tr("記法"));
+    });
     connect(mnuTakeLine, &QAction::triggered, this, [this] { TakeLine(List1->currentRow()); });
     mnuCOPY = new QMenu(this);
     mnuCOPY->setObjectName("mnuCOPY");
@@ -280,7 +292,7 @@ void HistoryWindow::cmdNYURYOK_Click() {
     if (!r.ok() || !r.tokens.empty()) RememberTyped(typed);
     if (!r.ok()) {
         // The text stays, with the refused token selected, so it can be mended.
-        ShowError(this, Utf8(RefusalMessageJa(*r.refusal)));
+        ShowError(this, FormulaRefusalText(*r.refusal));
         const int from = IndexOfCharacter(typed, r.refusal->position);
         const int length = static_cast<int>(Utf8(r.refusal->token).size());
         Text1->setSelection(from, std::min(length, static_cast<int>(typed.size()) - from));
@@ -300,6 +312,11 @@ void HistoryWindow::cmdCLOSE_Click() {
 void HistoryWindow::SetInputEnabled(bool enabled) {
     Text1->setEnabled(enabled);
     cmdNYURYOK->setEnabled(enabled);
+}
+
+void HistoryWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) texts_.Apply();
+    QWidget::changeEvent(e);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* e) {

@@ -10,6 +10,7 @@
 
 #include "model/main_state.h"
 #include "notation/notation.h"
+#include "ui/window_texts.h"
 
 class QAction;
 class QLabel;
@@ -98,6 +99,7 @@ public:
 protected:
     // A close asked for by the window system hides the window like its own button.
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // Up and Down recall formulas and paste is ours in the box; Ctrl+C and Enter in the list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -116,6 +118,7 @@ private:
     QString editing_;             // the new formula, kept while earlier ones are recalled
     std::vector<std::string> lastSolve_;  // echoes of the last automatic solve
     bool collectingSolve_ = false;
+    WindowTexts texts_;
 };
 
 }  // namespace vx

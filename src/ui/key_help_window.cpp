@@ -1,5 +1,6 @@
 #include "ui/key_help_window.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,14 +11,12 @@
 namespace vx {
 
 QString ShortcutHelpText() {
-    return QStringLiteral(
-        "  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）\n"
-        "  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）\n"
-        "  Ctrl+S                保存\n"
-        "  Ctrl+O                開く\n"
-        "  F1                    ヘルプ\n"
-        "  F10                   メニュー\n"
-        "  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー\n");
+    return KeyHelpWindow::tr("  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）") + "\n" +
+           KeyHelpWindow::tr("  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）") + "\n" +
+           KeyHelpWindow::tr("  Ctrl+S                保存") + "\n" + KeyHelpWindow::tr("  Ctrl+O                開く") +
+           "\n" + KeyHelpWindow::tr("  F1                    ヘルプ") + "\n" +
+           KeyHelpWindow::tr("  F10                   メニュー") + "\n" +
+           KeyHelpWindow::tr("  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー") + "\n";
 }
 
 KeyHelpWindow::KeyHelpWindow(QWidget* mainWindow)
@@ -25,28 +24,33 @@ KeyHelpWindow::KeyHelpWindow(QWidget* mainWindow)
     setObjectName("KeyHelp");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle("キー操作");
     setFont(GothicFont(9.75));
 
-    auto* intro = new QLabel(
-        "メインウィンドウが選ばれているとき、キーでキューブを回せます。\n"
-        "キーはキーボード上の位置で決まります（AZERTY や Dvorak の配列でも同じ位置のキー）。\n"
-        "層の名前・時計回り（+）のキー・反時計回り（-）のキー:",
-        this);
+    auto* intro = new QLabel(this);
     intro->setObjectName("Intro");
     // The key lines line up in columns: every character of the fixed-pitch gothic face is
     // one or two columns wide.
-    Keys = new QLabel(KeyMapText().chopped(1), this);
+    Keys = new QLabel(this);
     Keys->setObjectName("Keys");
     Keys->setFont(GothicFont(9.75));
     Keys->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* shortcutsTitle = new QLabel("ショートカット:", this);
-    Shortcuts = new QLabel(ShortcutHelpText().chopped(1), this);
+    auto* shortcutsTitle = new QLabel(this);
+    Shortcuts = new QLabel(this);
     Shortcuts->setObjectName("Shortcuts");
-    Command1 = new QPushButton("閉じる", this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    texts_.Bind([=, this] {
+        setWindowTitle(tr("キー操作"));
+        intro->setText(tr("メインウィンドウが選ばれているとき、キーでキューブを回せます。\n"
+                          "キーはキーボード上の位置で決まります（AZERTY や Dvorak の配列でも同じ位置のキー）。\n"
+                          "層の名前・時計回り（+）のキー・反時計回り（-）のキー:"));
+        Keys->setText(KeyMapText().chopped(1));
+        shortcutsTitle->setText(tr("ショートカット:"));
+        Shortcuts->setText(ShortcutHelpText().chopped(1));
+        Command1->setText(tr("閉じる"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -55,6 +59,11 @@ KeyHelpWindow::KeyHelpWindow(QWidget* mainWindow)
     layout->addWidget(Shortcuts);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void KeyHelpWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) texts_.Apply();
+    QDialog::changeEvent(e);
 }
 
 }  // namespace vx

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "ui/window_texts.h"
+
 class QLabel;
 class QPushButton;
 
@@ -18,6 +20,12 @@ public:
     QLabel* Keys = nullptr;       // the key map, one line per layer
     QLabel* Shortcuts = nullptr;  // Ctrl+Z and the other shortcuts
     QPushButton* Command1 = nullptr;  // 閉じる
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    WindowTexts texts_;
 };
 
 // The shortcut lines of the window and of the help text.

@@ -29,6 +29,7 @@
 #include "notation/text_kind.h"
 #include "solver/letter_tables.h"
 #include "ui/colour_scheme.h"
+#include "ui/core_texts.h"
 #include "ui/animation_dialog.h"
 #include "ui/click_label.h"
 #include "ui/colour_editor.h"
@@ -55,11 +56,11 @@ namespace vx {
 // The command a restore point was kept before, as 元に戻す names it.
 QString ReplacementWord(Replacement r) {
     switch (r) {
-        case Replacement::Scramble: return QStringLiteral("崩す");
-        case Replacement::Reset: return QStringLiteral("初期状態");
-        case Replacement::Open: return QStringLiteral("開く");
-        case Replacement::Paste: return QStringLiteral("貼り付け");
-        case Replacement::ColourEdit: return QStringLiteral("色を塗る");
+        case Replacement::Scramble: return QCoreApplication::translate("vx::MainWindow", "崩す");
+        case Replacement::Reset: return QCoreApplication::translate("vx::MainWindow", "初期状態");
+        case Replacement::Open: return QCoreApplication::translate("vx::MainWindow", "開く");
+        case Replacement::Paste: return QCoreApplication::translate("vx::MainWindow", "貼り付け");
+        case Replacement::ColourEdit: return QCoreApplication::translate("vx::MainWindow", "色を塗る");
     }
     return {};
 }
@@ -96,7 +97,6 @@ struct ButtonSpec {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MAINFM");
-    setWindowTitle("VORLIX444");
     setWindowIcon(QIcon(PaintAppIcon(64)));
     setFont(GothicFont(9));
 
@@ -133,20 +133,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // The window itself takes the keys that turn the cube (its buttons take focus only by Tab).
     setFocusPolicy(Qt::StrongFocus);
-    mnuHaishoku = mnuSettei->addAction(QString::fromUtf8("配色"));
+    mnuHaishoku = mnuSettei->addAction(QString());
     mnuHaishoku->setObjectName("mnuHaishoku");
+    texts_.Bind([this] { mnuHaishoku->setText(tr("配色")); });
     connect(mnuHaishoku, &QAction::triggered, this, &MainWindow::mnuHaishoku_Click);
-    // The texts are in the chosen language from the first showing on; the mode line and the
-    // captions sized to their text are fitted again whenever the language changes.
-    TranslateWindow(this);
-    OnLanguageChanged(this, [this] {
-        FitCaptions();
-        RedrawCube();
-        // An open help window shows the document of the new language.
-        if (auto* help = findChild<HelpWindow*>("HelpWindow", Qt::FindDirectChildrenOnly))
-            help->SetLanguage(LanguageCode(CurrentLanguage()));
-    });
-    FitCaptions();
+    Retranslate();
     // The client area, laid out at 100 % above, goes into the scaling central widget.
     scale_ = new WindowScale(*this, client_, mnuHELP, [this](double) { RebuildSurface(client_->devicePixelRatioF()); });
     Load();
@@ -154,6 +145,28 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(e);
+}
+
+void MainWindow::Retranslate() {
+    texts_.Apply();
+    setWindowTitle(paused_ ? tr("VORLIX444 － 一時停止中") : QStringLiteral("VORLIX444"));
+    lblM1->setText(modeCaption_ ? modeCaption_() : QString());
+    UpdateEditMenu();
+    // The captions sized to their text are fitted to the new texts.
+    FitCaptions();
+    // An open help window shows the document of the new language.
+    if (auto* help = findChild<HelpWindow*>("HelpWindow", Qt::FindDirectChildrenOnly))
+        help->SetLanguage(LanguageCode(CurrentLanguage()));
+}
+
+void MainWindow::SetPausedTitle(bool paused) {
+    paused_ = paused;
+    setWindowTitle(paused_ ? tr("VORLIX444 － 一時停止中") : QStringLiteral("VORLIX444"));
+}
 
 void MainWindow::BuildMenus() {
     struct Item {
@@ -170,41 +183,45 @@ void MainWindow::BuildMenus() {
         std::array<Item, 9> items;
     };
     const Menu menus[] = {
-        {&MainWindow::mnuFILE, "mnuFILE", "ﾌｧｲﾙ(&F)",
-         {{{&MainWindow::mnuHOZON, "mnuHOZON", "保存", &MainWindow::mnuHOZON_Click, "Ctrl+S"},
-           {&MainWindow::mnuLOAD, "mnuLOAD", "開く", &MainWindow::mnuLOAD_Click, "Ctrl+O"},
+        {&MainWindow::mnuFILE, "mnuFILE", QT_TR_NOOP("ﾌｧｲﾙ(&F)"),
+         {{{&MainWindow::mnuHOZON, "mnuHOZON", QT_TR_NOOP("保存"), &MainWindow::mnuHOZON_Click, "Ctrl+S"},
+           {&MainWindow::mnuLOAD, "mnuLOAD", QT_TR_NOOP("開く"), &MainWindow::mnuLOAD_Click, "Ctrl+O"},
            {nullptr, "mnuSEP1", nullptr, nullptr},
-           {&MainWindow::mnuEND, "mnuEND", "終了", &MainWindow::mnuEND_Click}}}},
-        {&MainWindow::mnuEDIT, "mnuEDIT", "編集(&E)",
-         {{{&MainWindow::mnuUndo, "mnuUndo", "１手戻す", &MainWindow::mnuUndo_Click, "Ctrl+Z"},
-           {&MainWindow::mnuRedo, "mnuRedo", "やり直し", &MainWindow::mnuRedo_Click, "Ctrl+Y"},
+           {&MainWindow::mnuEND, "mnuEND", QT_TR_NOOP("終了"), &MainWindow::mnuEND_Click}}}},
+        {&MainWindow::mnuEDIT, "mnuEDIT", QT_TR_NOOP("編集(&E)"),
+         {{{&MainWindow::mnuUndo, "mnuUndo", QT_TR_NOOP("１手戻す"), &MainWindow::mnuUndo_Click, "Ctrl+Z"},
+           {&MainWindow::mnuRedo, "mnuRedo", QT_TR_NOOP("やり直し"), &MainWindow::mnuRedo_Click, "Ctrl+Y"},
            {nullptr, "mnuSEP3", nullptr, nullptr},
-           {&MainWindow::mnuRestore, "mnuRestore", "元に戻す", &MainWindow::mnuRestore_Click},
+           {&MainWindow::mnuRestore, "mnuRestore", QT_TR_NOOP("元に戻す"), &MainWindow::mnuRestore_Click},
            {nullptr, "mnuSEP4", nullptr, nullptr},
-           {&MainWindow::mnuNURI, "mnuNURI", "色を塗る", &MainWindow::mnuNURI_Click, "Ctrl+E"},
+           {&MainWindow::mnuNURI, "mnuNURI", QT_TR_NOOP("色を塗る"), &MainWindow::mnuNURI_Click, "Ctrl+E"},
            {nullptr, "mnuSEP5", nullptr, nullptr},
-           {&MainWindow::mnuCOPY, "mnuCOPY", "配置をコピー", &MainWindow::mnuCOPY_Click, "Ctrl+Shift+C"},
-           {&MainWindow::mnuPASTE, "mnuPASTE", "配置を貼り付け", &MainWindow::mnuPASTE_Click, "Ctrl+Shift+V"}}}},
-        {&MainWindow::mnuSettei, "mnuSettei", "設定(&S)",
-         {{{&MainWindow::mnuRireki, "mnuRireki", "回転式履歴", &MainWindow::mnuRireki_Click},
+           {&MainWindow::mnuCOPY, "mnuCOPY", QT_TR_NOOP("配置をコピー"), &MainWindow::mnuCOPY_Click, "Ctrl+Shift+C"},
+           {&MainWindow::mnuPASTE, "mnuPASTE", QT_TR_NOOP("配置を貼り付け"), &MainWindow::mnuPASTE_Click, "Ctrl+Shift+V"}}}},
+        {&MainWindow::mnuSettei, "mnuSettei", QT_TR_NOOP("設定(&S)"),
+         {{{&MainWindow::mnuRireki, "mnuRireki", QT_TR_NOOP("回転式履歴"), &MainWindow::mnuRireki_Click},
            {nullptr, "mnuSEP2", nullptr, nullptr},
-           {&MainWindow::mnuANIME, "mnuANIME", "回転動作表示", &MainWindow::mnuANIME_Click},
+           {&MainWindow::mnuANIME, "mnuANIME", QT_TR_NOOP("回転動作表示"), &MainWindow::mnuANIME_Click},
            {}}}},
-        {&MainWindow::mnuHELP, "mnuHELP", "ﾍﾙﾌﾟ(&H)",
+        {&MainWindow::mnuHELP, "mnuHELP", QT_TR_NOOP("ﾍﾙﾌﾟ(&H)"),
          {{{&MainWindow::mnuVer, "mnuVer", "Version", &MainWindow::mnuVer_Click},
-           {&MainWindow::mnuHELPON, "mnuHELPON", "Vorlixについて", &MainWindow::mnuHELPON_Click, "F1"},
-           {&MainWindow::mnuKeys, "mnuKeys", "キー操作", &MainWindow::mnuKeys_Click},
+           {&MainWindow::mnuHELPON, "mnuHELPON", QT_TR_NOOP("Vorlixについて"), &MainWindow::mnuHELPON_Click, "F1"},
+           {&MainWindow::mnuKeys, "mnuKeys", QT_TR_NOOP("キー操作"), &MainWindow::mnuKeys_Click},
            {}}}},
     };
     for (const auto& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(m.name);
+        texts_.Bind([menu, caption = m.caption] { menu->setTitle(tr(caption)); });
         menu->setFont(font());
         this->*m.member = menu;
         for (const auto& it : m.items) {
             if (!it.name) continue;
-            QAction* a = it.caption ? menu->addAction(QString::fromUtf8(it.caption)) : menu->addSeparator();
+            QAction* a = it.caption ? menu->addAction(QString()) : menu->addSeparator();
             a->setObjectName(it.name);
+            // The restore entry's text tells what it restores (UpdateEditMenu).
+            if (it.caption && it.member != &MainWindow::mnuRestore)
+                texts_.Bind([a, caption = it.caption] { a->setText(tr(caption)); });
             if (it.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
             if (it.member) this->*it.member = a;
             if (it.click) connect(a, &QAction::triggered, this, it.click);
@@ -215,7 +232,7 @@ void MainWindow::BuildMenus() {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFILE->menuAction()); });
     menuBar()->setFont(font());
-    mnuCOPY->setToolTip(QStringLiteral("今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます"));
+    texts_.Bind([this] { mnuCOPY->setToolTip(tr("今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます")); });
 }
 
 void MainWindow::BuildLanguageMenu() {
@@ -224,7 +241,6 @@ void MainWindow::BuildLanguageMenu() {
     mnuLanguage = mnuSettei->addMenu("言語 / Language");  // no translation
     mnuLanguage->setObjectName("mnuLanguage");
     mnuLanguage->setFont(font());
-    KeepUntranslated(mnuLanguage->menuAction());
     auto* group = new QActionGroup(mnuLanguage);
     for (auto [member, name, caption, language] :
          {std::tuple{&MainWindow::mnuJapanese, "mnuJapanese", "日本語", Language::Japanese},  // no translation
@@ -234,7 +250,6 @@ void MainWindow::BuildLanguageMenu() {
         a->setCheckable(true);
         a->setChecked(CurrentLanguage() == language);
         a->setActionGroup(group);
-        KeepUntranslated(a);
         connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
         this->*member = a;
     }
@@ -258,18 +273,19 @@ void MainWindow::FitCaptions() {
 
 void MainWindow::BuildButtonsAndLabels() {
     const ButtonSpec buttons[] = {
-        {&MainWindow::cmdJIDOU, "cmdJIDOU", "自動解法", 1080, 6240, 1455, 495, 11.25, &MainWindow::cmdJIDOU_Click},
-        {&MainWindow::cmdSTOP, "cmdSTOP", "停止/再開", 1200, 6960, 1215, 495, 9.75, &MainWindow::cmdSTOP_Click},
-        {&MainWindow::cmdTYUSI, "cmdTYUSI", "中止", 1200, 7680, 975, 495, 9.75, &MainWindow::cmdTYUSI_Click},
-        {&MainWindow::cmdHYOUJI, "cmdHYOUJI", "初期状態", 7920, 6480, 1215, 495, 11.25, &MainWindow::cmdHYOUJI_Click},
-        {&MainWindow::cmdRND, "cmdRND", "崩す", 7920, 7200, 1215, 495, 11.25, &MainWindow::cmdRND_Click},
-        {&MainWindow::cmdEND, "cmdEND", "終了(&Q)", 7920, 7920, 1215, 495, 11.25, &MainWindow::cmdEND_Click},
-        {&MainWindow::cmdModosi, "cmdModosi", "１手戻す", 9360, 7200, 1095, 495, 9.75, &MainWindow::cmdModosi_Click},
+        {&MainWindow::cmdJIDOU, "cmdJIDOU", QT_TR_NOOP("自動解法"), 1080, 6240, 1455, 495, 11.25, &MainWindow::cmdJIDOU_Click},
+        {&MainWindow::cmdSTOP, "cmdSTOP", QT_TR_NOOP("停止/再開"), 1200, 6960, 1215, 495, 9.75, &MainWindow::cmdSTOP_Click},
+        {&MainWindow::cmdTYUSI, "cmdTYUSI", QT_TR_NOOP("中止"), 1200, 7680, 975, 495, 9.75, &MainWindow::cmdTYUSI_Click},
+        {&MainWindow::cmdHYOUJI, "cmdHYOUJI", QT_TR_NOOP("初期状態"), 7920, 6480, 1215, 495, 11.25, &MainWindow::cmdHYOUJI_Click},
+        {&MainWindow::cmdRND, "cmdRND", QT_TR_NOOP("崩す"), 7920, 7200, 1215, 495, 11.25, &MainWindow::cmdRND_Click},
+        {&MainWindow::cmdEND, "cmdEND", QT_TR_NOOP("終了(&Q)"), 7920, 7920, 1215, 495, 11.25, &MainWindow::cmdEND_Click},
+        {&MainWindow::cmdModosi, "cmdModosi", QT_TR_NOOP("１手戻す"), 9360, 7200, 1095, 495, 9.75, &MainWindow::cmdModosi_Click},
         {&MainWindow::cmdTimer, "cmdTimer", "ON/OFF", 10800, 1320, 855, 420, 9.75, &MainWindow::cmdTimer_Click},
     };
     for (const auto& b : buttons) {
-        auto* w = new QPushButton(QString::fromUtf8(b.caption), client_);
+        auto* w = new QPushButton(client_);
         w->setObjectName(b.name);
+        texts_.Bind([w, caption = b.caption] { w->setText(tr(caption)); });
         w->setGeometry(TwipsRect(b.x, b.y, b.w, b.h));
         w->setFont(GothicFont(b.points));
         w->setFocusPolicy(Qt::TabFocus);
@@ -278,21 +294,22 @@ void MainWindow::BuildButtonsAndLabels() {
     }
 
     auto label = [this](const char* name, const char* caption, QRect r, double points) {
-        auto* l = new QLabel(QString::fromUtf8(caption), client_);
+        auto* l = new QLabel(client_);
         l->setObjectName(name);
+        if (*caption) texts_.Bind([l, caption] { l->setText(tr(caption)); });
         l->setGeometry(r);
         l->setFont(GothicFont(points));
         SetBackground(l, kBackgroundColor);
         return l;
     };
-    lblM1 = label("lblM1", "手動モード", TwipsRect(840, 240, 1380, 285), 11.25);
+    lblM1 = label("lblM1", "", TwipsRect(840, 240, 1380, 285), 11.25);
     lblM1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblM1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBackground(lblM1, kModeLabelColor);
-    SetModeCaption(lblM1->text());
+    SetModeCaption([] { return CoreText("手動モード"); });
 
-    Label4 = label("Label4", "タイマー", TwipsRect(10800, 1080, 720, 180), 9);
-    Label5 = label("Label5", "時間", TwipsRect(10680, 2280, 375, 255), 9);
+    Label4 = label("Label4", QT_TR_NOOP("タイマー"), TwipsRect(10800, 1080, 720, 180), 9);
+    Label5 = label("Label5", QT_TR_NOOP("時間"), TwipsRect(10680, 2280, 375, 255), 9);
     lblJikan = label("lblJikan", "", TwipsRect(11280, 2040, 855, 360), 9.75);
     lblTESU = label("lblTESU", "", TwipsRect(11280, 2520, 855, 360), 9.75);
     for (QLabel* l : {lblJikan, lblTESU}) {
@@ -300,8 +317,9 @@ void MainWindow::BuildButtonsAndLabels() {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetBackground(l, 0xFFFFFF);
     }
-    Label13 = new ClickLabel("手数", client_);
+    Label13 = new ClickLabel(client_);
     Label13->setObjectName("Label13");
+    texts_.Bind([this] { Label13->setText(tr("手数")); });
     Label13->setGeometry(TwipsRect(10680, 2640, 375, 255));
     Label13->setFont(GothicFont(9));
     SetBackground(Label13, kBackgroundColor);
@@ -313,38 +331,49 @@ constexpr const char* kScrambleModeKey = "scramble/randomState";
 }
 
 void MainWindow::BuildSolveEntries() {
-    cmdTANTEJUN = new QPushButton(QString::fromUtf8("短手順で解く"), client_);
+    cmdTANTEJUN = new QPushButton(client_);
     cmdTANTEJUN->setObjectName("cmdTANTEJUN");
     // Below 自動解法, where pause and abort stand while a solve runs.
     cmdTANTEJUN->setGeometry(TwipsRect(1080, 6960, 1455, 495));
     cmdTANTEJUN->setFont(GothicFont(9.75));
     cmdTANTEJUN->setFocusPolicy(Qt::TabFocus);
-    cmdTANTEJUN->setToolTip(QString::fromUtf8("探索で短い手順を求めて、その手順で解きます (F5)"));
+    texts_.Bind([this] {
+        cmdTANTEJUN->setText(tr("短手順で解く"));
+        cmdTANTEJUN->setToolTip(tr("探索で短い手順を求めて、その手順で解きます (F5)"));
+    });
     connect(cmdTANTEJUN, &QPushButton::clicked, this, &MainWindow::cmdTANTEJUN_Click);
 
-    mnuKAIHOU = new QMenu(QString::fromUtf8("解法(&K)"), this);
+    mnuKAIHOU = new QMenu(this);
     mnuKAIHOU->setObjectName("mnuKAIHOU");
     mnuKAIHOU->setFont(font());
     menuBar()->insertMenu(mnuHELP->menuAction(), mnuKAIHOU);
-    mnuJIDOU = mnuKAIHOU->addAction(QString::fromUtf8("自動解法"));
+    mnuJIDOU = mnuKAIHOU->addAction(QString());
     mnuJIDOU->setObjectName("mnuJIDOU");
     connect(mnuJIDOU, &QAction::triggered, this, &MainWindow::cmdJIDOU_Click);
-    mnuTANTEJUN = mnuKAIHOU->addAction(QString::fromUtf8("短手順で解く"));
+    mnuTANTEJUN = mnuKAIHOU->addAction(QString());
     mnuTANTEJUN->setObjectName("mnuTANTEJUN");
     mnuTANTEJUN->setShortcut(QKeySequence(Qt::Key_F5));
     connect(mnuTANTEJUN, &QAction::triggered, this, &MainWindow::cmdTANTEJUN_Click);
     mnuKAIHOU->addSeparator();
-    mnuTANCOPY = mnuKAIHOU->addAction(QString::fromUtf8("短手順をコピー"));
+    mnuTANCOPY = mnuKAIHOU->addAction(QString());
     mnuTANCOPY->setObjectName("mnuTANCOPY");
     mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
 
     mnuSettei->addSeparator();
     auto* group = new QActionGroup(this);
-    mnuKuzusiKaiten = mnuSettei->addAction(QString::fromUtf8("崩す: 25手のランダム回転"));
+    mnuKuzusiKaiten = mnuSettei->addAction(QString());
     mnuKuzusiKaiten->setObjectName("mnuKuzusiKaiten");
-    mnuKuzusiJoutai = mnuSettei->addAction(QString::fromUtf8("崩す: ランダムな状態（競技の崩し方）"));
+    mnuKuzusiJoutai = mnuSettei->addAction(QString());
     mnuKuzusiJoutai->setObjectName("mnuKuzusiJoutai");
+    texts_.Bind([this] {
+        mnuKAIHOU->setTitle(tr("解法(&K)"));
+        mnuJIDOU->setText(tr("自動解法"));
+        mnuTANTEJUN->setText(tr("短手順で解く"));
+        mnuTANCOPY->setText(tr("短手順をコピー"));
+        mnuKuzusiKaiten->setText(tr("崩す: %1手のランダム回転").arg(25));
+        mnuKuzusiJoutai->setText(tr("崩す: ランダムな状態（競技の崩し方）"));
+    });
     for (QAction* a : {mnuKuzusiKaiten, mnuKuzusiJoutai}) {
         a->setCheckable(true);
         group->addAction(a);
@@ -355,9 +384,9 @@ void MainWindow::BuildSolveEntries() {
     connect(mnuKuzusiJoutai, &QAction::triggered, this, [this] { mnuKuzusi_Click(true); });
 }
 
-void MainWindow::SetModeCaption(const QString& text) {
-    lblM1->setText(text);
-    TranslateTexts(lblM1);
+void MainWindow::SetModeCaption(std::function<QString()> text) {
+    modeCaption_ = std::move(text);
+    lblM1->setText(modeCaption_ ? modeCaption_() : QString());
     FitModeCaption();
 }
 
@@ -367,14 +396,16 @@ void MainWindow::FitModeCaption() {
 }
 
 void MainWindow::BuildFrame() {
-    Frame1 = new QGroupBox("  面の持ち変え ", client_);
+    Frame1 = new QGroupBox(client_);
     Frame1->setObjectName("Frame1");
+    texts_.Bind([this] { Frame1->setTitle(tr("  面の持ち変え ")); });
     Frame1->setGeometry(TwipsRect(9600, 3480, 2295, 3375));
     SetBackground(Frame1, kBackgroundColor);
     // The captions above the pictures; the pictures come with the other click targets.
     int nextLabel3 = 0;
     for (const auto& t : kImage1) {
-        auto* caption = new QLabel(Utf8(t.caption), Frame1);
+        auto* caption = new QLabel(Frame1);
+        texts_.Bind([caption, text = t.caption] { caption->setText(CoreText(text)); });
         caption->setGeometry(TwipsRect(t.x - 60, t.y - 270, t.w + 120, 255));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         if (t.formula.back() == '2') {
@@ -420,7 +451,7 @@ void MainWindow::BuildClickTargets() {
                 c->setPixmap(PaintTurnPicture(t.formula, c->size(), ratio));
                 c->setCursor(Qt::PointingHandCursor);
             } else if (!t.caption.empty()) {
-                c->setText(Utf8(t.caption));
+                texts_.Bind([c, text = t.caption] { c->setText(CoreText(text)); });
                 c->setAlignment(Qt::AlignCenter);
                 SetBackground(c, kBackgroundColor);
                 c->setCursor(Qt::PointingHandCursor);
@@ -449,7 +480,7 @@ void MainWindow::Load() {
     desktop.windowHeight = TwipsOf(height());
     const StartupSettings settings = LoadSettingsAtStartup(st, std::string(kSettingsFileName), desktop);
     move(PixelsOf(settings.mainWindow));
-    if (!settings.file.message.empty()) ShowError(this, Utf8(settings.file.message));
+    if (!settings.file.message.empty()) ShowError(this, FileMessage(settings.file));
     if (settings.showHistory) History()->show();
     Shokika();
 }
@@ -477,7 +508,7 @@ void MainWindow::RebuildSurface(qreal devicePixelRatio) {
             ClickLabel* c = members[t.index];
             c->setPixmap(PaintTurnPicture(t.formula, c->size(), devicePixelRatio));
         }
-    SetModeCaption(lblM1->text());
+    FitModeCaption();
     client_->update();
 }
 
@@ -564,7 +595,7 @@ void MainWindow::Unload() {
     // if it never was, so its lines are written back as they were read.
     const FileResult saved =
         SaveSettingsAtExit(st, std::string(kSettingsFileName), TwipsOf(pos()), TwipsOf(History()->pos()));
-    if (!saved.ok()) ShowError(this, Utf8(saved.message));
+    if (!saved.ok()) ShowError(this, FileMessage(saved));
 }
 
 void MainWindow::Image1_Click(int index) { EnqueueFormula(std::string(FormulaOf(kImage1, index))); }
@@ -633,7 +664,7 @@ void MainWindow::cmdTANTEJUN_Click() {
 
 void MainWindow::mnuTANCOPY_Click() {
     if (!ShortSolver().CopySolution())
-        SetModeCaption(QString::fromUtf8("短手順: コピーする手順がまだありません。"));
+        SetModeCaption([] { return tr("短手順: コピーする手順がまだありません。"); });
 }
 
 void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setValue(kScrambleModeKey, randomState); }
@@ -704,7 +735,8 @@ void MainWindow::RestoreAction() {
     const auto& restore = session_.Restorable();
     if (stopping_ || !restore) return;
     // Turns made since the point was kept would be lost: the user says so first.
-    if (session_.RestoreLosesWork() && !Confirm(this, ReplacementWord(restore->command) + "の前の状態に戻します。"))
+    if (session_.RestoreLosesWork() &&
+        !Confirm(this, tr("%1の前の状態に戻します。").arg(ReplacementWord(restore->command))))
         return;
     session_.Restore();
     UpdateEditMenu();
@@ -744,10 +776,12 @@ void MainWindow::UpdateEditMenu() {
     mnuRedo->setEnabled(!locked && (pending || !st.RedoTokens.empty()));
     const auto& restore = session_.Restorable();
     mnuRestore->setEnabled(!locked && (pending || restore.has_value()));
-    QString caption = "元に戻す";
-    if (restore) caption += "（" + ReplacementWord(restore->command) + "の前）";
-    if (restore && session_.RestoreIsLast()) caption += "\tCtrl+Z";
-    mnuRestore->setText(caption);
+    // Ctrl+Z is shown on the one entry it does now: the restore right after 崩す, 初期状態 or 開く.
+    const bool zRestores = restore && session_.RestoreIsLast();
+    // (A text with a tab shows what follows it in place of the entry's own shortcut: nothing.)
+    mnuUndo->setText(tr("１手戻す") + (zRestores ? "\t" : ""));
+    mnuRestore->setText((restore ? tr("元に戻す（%1の前）").arg(ReplacementWord(restore->command)) : tr("元に戻す")) +
+                        (zRestores ? "\tCtrl+Z" : ""));
 }
 
 void MainWindow::cmdTimer_Click() { TimerButtonClick(st, *this, clock_); }
@@ -755,23 +789,23 @@ void MainWindow::Label13_Click() { MoveCountLabelClick(*this); }
 void MainWindow::Timer1_Timer() { TimerTick(st, *this, clock_); }
 
 void MainWindow::mnuHOZON_Click() {
-    if (!Confirm(this, "現在の状態を保存します。")) return;
+    if (!Confirm(this, tr("現在の状態を保存します。"))) return;
     const FileResult saved = SaveStateFile(st, std::string(kSavedStateFileName));
-    if (!saved.ok()) ShowError(this, Utf8(saved.message));
+    if (!saved.ok()) ShowError(this, FileMessage(saved));
 }
 
 void MainWindow::mnuLOAD_Click() { actions_->Enqueue(ActionKind::Short, [this] { OpenAction(); }); }
 
 void MainWindow::OpenAction() {
     if (stopping_) return;
-    if (!Confirm(this, "保存された状態を呼び出します。")) return;
+    if (!Confirm(this, tr("保存された状態を呼び出します。"))) return;
     FileResult opened;
     // Only the cube is drawn anew: no animation, wait, count or history line.
     session_.Replace(Action::Open, Replacement::Open, [&opened](MainState& s) {
         opened = LoadStateFile(s, std::string(kSavedStateFileName));
         return opened.ok();
     });
-    if (!opened.ok()) ShowError(this, Utf8(opened.message));
+    if (!opened.ok()) ShowError(this, FileMessage(opened));
     UpdateEditMenu();
 }
 
@@ -824,8 +858,7 @@ void MainWindow::mnuPASTE_Click() {
         const std::string pasted = QApplication::clipboard()->text().toStdString();
         const FaceletReading r = ReadFacelets(pasted);
         if (!r.ok()) {
-            AddEnglish(Utf8(r.verdict.japanese), Utf8(r.verdict.english));
-            QString text = QStringLiteral("クリップボードの内容は配置として使えません。\n") + Utf8(r.verdict.japanese);
+            QString text = tr("クリップボードの内容は配置として使えません。\n%1").arg(PositionFaultText(r.verdict));
             if (WhatTextLooksLike(pasted) == TextKind::Formula)
                 text += "\n" + tr("これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。");
             ShowError(this, text);

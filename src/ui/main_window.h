@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/action_queue.h"
 #include "session/cube_session.h"
 #include "ui/translation.h"
+#include "ui/window_texts.h"
 #include "view/cube_view.h"
 
 class QAction;
@@ -70,7 +72,12 @@ public:
     // The history window, brought into being (and placed) on first use.
     HistoryWindow* History();
     // Sets the mode and stage line; the label grows with its text.
-    void SetModeCaption(const QString& text);
+    // The text is a function, read again in the new language when the language changes.
+    void SetModeCaption(std::function<QString()> text);
+    // What the mode line shows now, as SetModeCaption took it.
+    const std::function<QString()>& ModeCaption() const { return modeCaption_; }
+    // The window title says 一時停止中 while a solve is paused.
+    void SetPausedTitle(bool paused);
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
     SolverController& Solver();
     // 短手順で解く and the random-state scramble, made on first use.
@@ -192,10 +199,13 @@ public:
     QAction* mnuKeys = nullptr;  // "キー操作"
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Every text of the window in the chosen language (at the start and on QEvent::LanguageChange).
+    void Retranslate();
     void BuildMenus();
     // The menu 解法 and the scramble options of 設定, with the button 短手順で解く.
     void BuildSolveEntries();
@@ -285,6 +295,9 @@ private:
     ColourEditor* editor_ = nullptr;
     std::unique_ptr<ShortSolveController> shortSolver_;
     bool stopping_ = false;
+    WindowTexts texts_;
+    std::function<QString()> modeCaption_;
+    bool paused_ = false;
     bool endWithoutUnload_ = false;
 };
 

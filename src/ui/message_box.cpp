@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "ui/translation.h"
@@ -22,9 +23,8 @@ QString SentencePerLine(QString text) {
     return text.replace("\n\n", "\n");
 }
 
-// Title and text are given in Japanese and shown in the chosen language (the hook sees them so).
-bool ShowBox(QWidget* parent, const Message& japanese) {
-    const Message m{japanese.kind, Tr(japanese.title), Tr(japanese.text)};
+// Title and text come in the chosen language (the hook sees them so).
+bool ShowBox(QWidget* parent, const Message& m) {
     if (const MessageBoxHook& hook = Hook()) return hook(parent, m);
     const bool confirm = m.kind == MessageKind::Confirm;
     QMessageBox box(confirm ? QMessageBox::Question : QMessageBox::Warning, m.title, SentencePerLine(m.text),
@@ -38,7 +38,9 @@ bool ShowBox(QWidget* parent, const Message& japanese) {
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
 
-bool Confirm(QWidget* parent, const QString& text) { return ShowBox(parent, {MessageKind::Confirm, "確認", text}); }
+bool Confirm(QWidget* parent, const QString& text) {
+    return ShowBox(parent, {MessageKind::Confirm, QCoreApplication::translate("vx::CoreTexts", "確認"), text});
+}
 
 void ShowError(QWidget* parent, const QString& text) { ShowBox(parent, {MessageKind::Error, "VORLIX444", text}); }
 

@@ -48,9 +48,9 @@ QString HelpDocumentPath(const QString& language) { return HelpDocumentPath(This
 bool EnterUserFilesDirectory(QWidget* parent, const ProgramFiles& files) {
     if (!files.installed) return true;
     if (QDir().mkpath(files.userFilesDir) && QDir::setCurrent(files.userFilesDir)) return true;
-    ShowError(parent, "設定を保存するフォルダー「" + QDir::toNativeSeparators(files.userFilesDir) +
-                          "」を作れません。起動したフォルダーに保存します。\n" +
-                          QDir::toNativeSeparators(QDir::currentPath()));
+    ShowError(parent, QCoreApplication::translate("vx::ProgramFiles",
+                                                  "設定を保存するフォルダー「%1」を作れません。起動したフォルダーに保存します。\n%2")
+                          .arg(QDir::toNativeSeparators(files.userFilesDir), QDir::toNativeSeparators(QDir::currentPath())));
     return false;
 }
 

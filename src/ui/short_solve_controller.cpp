@@ -17,12 +17,14 @@
 #include "search/random_state.h"
 #include "solver/solvable_check.h"
 #include "ui/click_label.h"
+#include "ui/core_texts.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/solver_controller.h"
+#include "ui/translation.h"
 
 namespace vx {
 
@@ -30,13 +32,16 @@ namespace {
 
 int Turns(const search::ShortPhase& p);
 
+// The phase a history line shows, as its number in the last solution.
+constexpr int kPhaseRole = Qt::UserRole + 0x51;
+
 QString PhaseLine(const search::ShortPhase& p) {
     std::string tokens;
     for (const auto& t : p.tokens) {
         if (!tokens.empty()) tokens += ' ';
         tokens += t;
     }
-    return Utf8(p.name) + QString::fromUtf8("（%1手）: ").arg(Turns(p)) + Utf8(tokens);
+    return ShortSolveController::tr("%1（%2手）: %3").arg(CoreText(p.name)).arg(Turns(p)).arg(Utf8(tokens));
 }
 
 // Turns of a phase, rotations not counted.
@@ -49,9 +54,8 @@ int Turns(const search::ShortPhase& p) {
 
 // "短手順 48手" for the stage line (the history window lists the phases one per line).
 QString Summary(const search::ShortSolution& s) {
-    QString text = QString::fromUtf8("短手順 %1手").arg(s.obtm);
-    if (s.fromStageSolver) text += QString::fromUtf8("（自動解法の手順）");
-    return text;
+    return s.fromStageSolver ? ShortSolveController::tr("短手順 %1手（自動解法の手順）").arg(s.obtm)
+                             : ShortSolveController::tr("短手順 %1手").arg(s.obtm);
 }
 
 }  // namespace
@@ -65,6 +69,15 @@ ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
     progress_->setFont(GothicFont(9));
     progress_->setTextVisible(true);
     progress_->hide();
+    // The phase lines of the history name their phases in the chosen language.
+    OnLanguageChanged(this, [this] {
+        QListWidget* list = w_.History()->List1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QVariant k = list->item(i)->data(kPhaseRole);
+            if (k.isValid() && k.toInt() < static_cast<int>(last_.phases.size()))
+                list->item(i)->setText(PhaseLine(last_.phases[static_cast<std::size_t>(k.toInt())]));
+        }
+    });
 }
 
 ShortSolveController::~ShortSolveController() {
@@ -79,11 +92,11 @@ void ShortSolveController::Solve() {
     if (Busy() || st.Solving != kFalse || w_.Stopping()) return;
     if (CheckSolvable(st.CubeState) != PositionFault::None) {
         // Refused before any table is touched: the position check's own reason.
-        showRefusal(Utf8(search::SolveShort(st.CubeState).refusal));
+        showRefusal(CoreText(kUnsolvablePositionMessage) + "\n" + PositionFaultText(CheckPosition(st.CubeState)));
         return;
     }
     if (IsSolved(st.CubeState)) {
-        w_.SetModeCaption(QString::fromUtf8("短手順: すでに揃っています。"));
+        w_.SetModeCaption([] { return tr("短手順: すでに揃っています。"); });
         return;
     }
     auto solution = ComputeAndWait(st.CubeState, Purpose::Solve);
@@ -117,7 +130,10 @@ void ShortSolveController::AbortComputation() {
     }
     ++request_;  // whatever arrives for the old request is dropped
     progress_->hide();
-    w_.SetModeCaption(QString::fromUtf8(purpose_ == Purpose::Solve ? "短手順: 中止しました。" : "手動モード"));
+    if (purpose_ == Purpose::Solve)
+        w_.SetModeCaption([] { return tr("短手順: 中止しました。"); });
+    else
+        w_.SetModeCaption([] { return CoreText("手動モード"); });
     Unlock();
     mode_ = Mode::Idle;
 }
@@ -131,9 +147,10 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
     const std::uint64_t request = ++request_;
     Lock();
     const bool ready = search::ShortTablesReady();
-    w_.SetModeCaption(QString::fromUtf8(ready ? (purpose == Purpose::Solve ? "短手順を計算しています…"
-                                                                           : "ランダムな状態を作っています…")
-                                              : "短手順の表を準備しています…"));
+    if (!ready)
+        w_.SetModeCaption([] { return tr("短手順の表を準備しています…"); });
+    else
+        ShowComputing();
     // A busy indicator while searching; a bar with its percentage while the tables are built.
     progress_->setRange(0, ready ? 0 : 100);
     progress_->setValue(0);
@@ -188,20 +205,29 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
     if (w_.st.CubeState != position_ && purpose == Purpose::Solve) {
         // Nothing should turn the cube meanwhile; if something did, the solution would not fit.
         Unlock();
-        w_.SetModeCaption(QString::fromUtf8("短手順: 計算中にキューブが動いたので中止しました。"));
+        w_.SetModeCaption([] { return tr("短手順: 計算中にキューブが動いたので中止しました。"); });
         return std::nullopt;
     }
     if (!solution->solved) {
         Unlock();
-        w_.SetModeCaption(QString::fromUtf8("手動モード"));
-        showRefusal(solution->refusal.empty() ? QString::fromUtf8("解を見つけられませんでした。") : Utf8(solution->refusal));
+        w_.SetModeCaption([] { return CoreText("手動モード"); });
+        showRefusal(solution->refusal.empty()
+                        ? tr("解を見つけられませんでした。")
+                        : CoreText(kUnsolvablePositionMessage) + "\n" + PositionFaultText(CheckPosition(position_)));
         return std::nullopt;
     }
     if (purpose == Purpose::Scramble) {
         Unlock();
-        w_.SetModeCaption(QString::fromUtf8("手動モード"));
+        w_.SetModeCaption([] { return CoreText("手動モード"); });
     }
     return solution;
+}
+
+void ShortSolveController::ShowComputing() {
+    if (purpose_ == Purpose::Solve)
+        w_.SetModeCaption([] { return tr("短手順を計算しています…"); });
+    else
+        w_.SetModeCaption([] { return tr("ランダムな状態を作っています…"); });
 }
 
 void ShortSolveController::JoinFinishedWorkers() {
@@ -222,8 +248,7 @@ void ShortSolveController::OnProgress(std::uint64_t request, double fraction) {
     if (fraction >= 1.0) {
         // The search itself comes next.
         progress_->setRange(0, 0);
-        w_.SetModeCaption(QString::fromUtf8(purpose_ == Purpose::Solve ? "短手順を計算しています…"
-                                                                        : "ランダムな状態を作っています…"));
+        ShowComputing();
     }
 }
 
@@ -249,9 +274,12 @@ void ShortSolveController::Play() {
 
     HistoryWindow* history = w_.History();
     history->cmdCLEAR_Click();
-    for (const auto& p : last_.phases) history->List1->addItem(PhaseLine(p));
-    const QString summary = Summary(last_);
-    w_.SetModeCaption(summary);
+    for (std::size_t k = 0; k < last_.phases.size(); ++k) {
+        auto* line = new QListWidgetItem(PhaseLine(last_.phases[k]));
+        line->setData(kPhaseRole, static_cast<int>(k));
+        history->List1->addItem(line);
+    }
+    w_.SetModeCaption([this] { return Summary(last_); });
 
     // The lines are written whole above; the turns themselves add none.
     w_.echoMuted = true;
@@ -260,11 +288,14 @@ void ShortSolveController::Play() {
         const auto& phase = last_.phases[k];
         history->List1->setCurrentRow(static_cast<int>(k));
         // "短手順 48手  [3/5 センター完成・エッジのペア 16手]": which phase plays, and its turns.
-        w_.SetModeCaption(summary + QString::fromUtf8("  [%1/%2 %3 %4手]")
-                                        .arg(static_cast<int>(k) + 1)
-                                        .arg(static_cast<int>(last_.phases.size()))
-                                        .arg(Utf8(phase.name))
-                                        .arg(Turns(phase)));
+        w_.SetModeCaption([this, k, name = phase.name, turns = Turns(phase)] {
+            return tr("%1  [%2/%3 %4 %5手]")
+                .arg(Summary(last_))
+                .arg(static_cast<int>(k) + 1)
+                .arg(static_cast<int>(last_.phases.size()))
+                .arg(CoreText(name))
+                .arg(turns);
+        });
         for (const auto& token : phase.tokens) {
             if (st.AbortRequested != kFalse || w_.Stopping()) {
                 aborted = true;
@@ -282,8 +313,10 @@ void ShortSolveController::Play() {
     w_.cmdSTOP->hide();
     w_.cmdTYUSI->hide();
     history->List1->setCurrentRow(-1);
-    w_.SetModeCaption(aborted ? QString::fromUtf8("短手順: 中止しました。")
-                              : QString::fromUtf8("短手順 %1手で揃いました。").arg(last_.obtm));
+    if (aborted)
+        w_.SetModeCaption([] { return tr("短手順: 中止しました。"); });
+    else
+        w_.SetModeCaption([n = last_.obtm] { return tr("短手順 %1手で揃いました。").arg(n); });
     Unlock();
     mode_ = Mode::Idle;
 }

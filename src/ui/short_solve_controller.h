@@ -75,6 +75,8 @@ private:
     void Lock();
     void Unlock();
     void JoinFinishedWorkers();
+    // The stage line while the search runs: for a solve, or for a random state.
+    void ShowComputing();
 
     MainWindow& w_;
     QProgressBar* progress_ = nullptr;

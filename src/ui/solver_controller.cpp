@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <string>
+#include <utility>
 
 #include "formula/command_host.h"
 #include "formula/stop_watch.h"
 #include "solver/solvable_check.h"
 #include "ui/click_label.h"
+#include "ui/core_texts.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/solver_message.h"
@@ -25,7 +27,7 @@
 namespace vx {
 
 SolverController::SolverController(MainWindow& w) : w_(w) {
-    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), Tr(text)); };
+    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };
     runMessage = [](SolverMessage& messg) { messg.exec(); };
     w_.installEventFilter(this);
     // The longer stage texts stretch the stage line over the layer names 上次面 and 上中面,
@@ -41,8 +43,7 @@ void SolverController::Solve() {
     if (st.Solving != kFalse || w_.Stopping()) return;
     if (IsSolved(st.CubeState)) return;
     if (const PositionVerdict verdict = CheckPosition(st.CubeState); !verdict.ok()) {
-        AddEnglish(Utf8(verdict.japanese), Utf8(verdict.english));  // the reason's line, in English too
-        showRefusal(Utf8(UnsolvableMessage(verdict)));
+        showRefusal(CoreText(kUnsolvablePositionMessage) + "\n" + PositionFaultText(verdict));
         return;
     }
     BeginSolve(st);
@@ -75,12 +76,12 @@ void SolverController::ShowPaused(bool paused) {
     // The button stays pressed, and the stage line and the title say so, until the resume.
     w_.cmdSTOP->setChecked(paused);
     if (paused) {
-        captionBeforePause_ = w_.lblM1->text();
-        w_.SetModeCaption(captionBeforePause_ + Utf8(kPausedMark));
-        w_.setWindowTitle(w_.windowTitle() + Utf8(kPausedTitle));
-    } else if (w_.windowTitle().endsWith(Utf8(kPausedTitle))) {
-        w_.SetModeCaption(captionBeforePause_);
-        w_.setWindowTitle(w_.windowTitle().chopped(Utf8(kPausedTitle).size()));
+        captionBeforePause_ = w_.ModeCaption();
+        w_.SetModeCaption([before = captionBeforePause_] { return tr("%1（一時停止中）").arg(before ? before() : QString()); });
+        w_.SetPausedTitle(true);
+    } else if (captionBeforePause_) {
+        w_.SetModeCaption(std::exchange(captionBeforePause_, {}));
+        w_.SetPausedTitle(false);
     }
 }
 
@@ -115,7 +116,9 @@ void SolverController::UnlockControls() {
     for (QAction* a : {w_.mnuJIDOU, w_.mnuTANTEJUN, w_.mnuTANCOPY}) a->setEnabled(true);
 }
 
-void SolverController::SetStageCaption(std::string_view caption) { w_.SetModeCaption(Utf8(caption)); }
+void SolverController::SetStageCaption(std::string_view caption) {
+    w_.SetModeCaption([text = std::string(caption)] { return StageCaption(text); });
+}
 
 void SolverController::ShowPauseAbort() {
     w_.cmdSTOP->show();
@@ -130,7 +133,8 @@ void SolverController::StopTimer() { w_.Timer1->stop(); }
 void SolverController::ShowSolverMessage(std::string_view text, std::string_view caption) {
     if (w_.Stopping()) return;
     if (!messg_) messg_ = new SolverMessage(&w_);
-    messg_->Prepare(Utf8(text), Utf8(caption));
+    messg_->Prepare([text = std::string(text)] { return CoreText(text); },
+                    [caption = std::string(caption)] { return CoreText(caption); });
     runMessage(*messg_);
 }
 

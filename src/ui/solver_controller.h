@@ -11,10 +11,6 @@
 
 namespace vx {
 
-// What the stage line and the window title gain while a solve is paused.
-inline constexpr std::string_view kPausedMark = "（一時停止中）";
-inline constexpr std::string_view kPausedTitle = " － 一時停止中";
-
 class MainWindow;
 class SolverMessage;
 
@@ -77,7 +73,7 @@ private:
     MainWindow& w_;
     SolverMessage* messg_ = nullptr;  // owned by the main window, made on first use
     SolveOutcome lastOutcome_ = SolveOutcome::Solved;
-    QString captionBeforePause_;
+    std::function<QString()> captionBeforePause_;  // set while paused
 };
 
 }  // namespace vx

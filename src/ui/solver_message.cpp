@@ -1,6 +1,7 @@
 #include "ui/solver_message.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,15 +38,24 @@ SolverMessage::SolverMessage(QWidget* owner)
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void SolverMessage::Prepare(const QString& text, const QString& caption) {
+void SolverMessage::Prepare(std::function<QString()> text, std::function<QString()> caption) {
     const QWidget* owner = parentWidget();
     const int offset = TwipsToPixels(kOffsetTwips);
     if (owner) move(owner->pos() + QPoint(offset, offset));
-    setWindowTitle(caption);
-    Label1->setText(text);
-    TranslateTexts(this);
-    TranslateTexts(Label1);
+    text_ = std::move(text);
+    caption_ = std::move(caption);
+    Retranslate();
+}
+
+void SolverMessage::Retranslate() {
+    if (caption_) setWindowTitle(caption_());
+    if (text_) Label1->setText(text_());
     Label1->adjustSize();  // the label sizes itself to its text
+}
+
+void SolverMessage::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(e);
 }
 
 void SolverMessage::closeEvent(QCloseEvent* e) { e->ignore(); }

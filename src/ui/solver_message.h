@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -19,14 +20,20 @@ public:
 
     // Places the window 4000 twips right of and below the owner's top-left corner (on the
     // screen, frame included) and sets its caption and text. Showing it is the caller's part.
-    void Prepare(const QString& text, const QString& caption);
+    // Text and caption are read in the chosen language, and again when it changes.
+    void Prepare(std::function<QString()> text, std::function<QString()> caption);
 
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;
 
 protected:
+    void changeEvent(QEvent* e) override;
     void reject() override {}
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Retranslate();
+    std::function<QString()> text_, caption_;
 };
 
 }  // namespace vx

@@ -1,22 +1,15 @@
-// English beside Japanese. The Japanese texts stay the source texts where the windows set them;
-// one pass over each window (at its first showing and at every change of language) puts in the
-// current language's text and keeps the Japanese original in a dynamic property, so the window
-// can go back and forth at run time. The English comes from translations/vorlix444_en.ts
-// (built into vorlix444_en.qm and linked into the program).
-//
-// A text is looked up whole first; a text with ASCII digits also as a pattern with %1, %2, ...
-// in their place ("手数 %1" matches "手数 12"); a text of several lines line by line, and a
-// line of several sentences ("。") sentence by sentence. A text without a non-ASCII character
-// ("R+", "ON/OFF") needs no entry: it stays as it is when none is there.
+// The windows' language. Every text the user sees is written in Japanese inside tr() (or
+// QT_TR_NOOP / QT_TRANSLATE_NOOP for tables) where the window sets it; lupdate collects them into
+// translations/vorlix444_en.ts, lrelease compiles it into vorlix444_en.qm, linked into the program.
+// Choosing English installs that translator (and Qt's own qtbase_en); Qt then sends
+// QEvent::LanguageChange to every widget, and each window sets its texts anew (its Retranslate()).
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
 
 class QObject;
-class QWidget;
 
 namespace vx {
 
@@ -37,39 +30,15 @@ LanguageOption LanguageFromArguments(int argc, const char* const* argv);
 Language RememberedLanguage();
 void RememberLanguage(Language language);
 
-// Chooses the language of the windows: Qt's own texts (qtbase_ja / qtbase_en from Qt's
-// translations folder) follow, every open window is translated at once, and every window or
-// control shown later is translated when it is shown. The first call also loads the English
-// texts and starts watching for windows being shown.
+// Chooses the language of the windows: our English (":/i18n/vorlix444_en.qm") is installed or
+// removed, Qt's own texts (qtbase_ja / qtbase_en from Qt's translations folder) follow, and every
+// widget receives QEvent::LanguageChange at once. CurrentLanguage() already tells the new
+// language while the windows handle that event.
 void SetLanguage(Language language);
 Language CurrentLanguage();
 
-// Calls `changed` after each change of language while `owner` lives (to fit texts anew).
+// Calls `changed` after each change of language while `owner` lives: for objects that are not
+// widgets (controllers) and so receive no QEvent::LanguageChange.
 void OnLanguageChanged(QObject* owner, std::function<void()> changed);
-
-// The current language's text for a Japanese source text (the text itself in Japanese).
-QString Tr(const QString& japanese);
-
-// The English of a Japanese text made at run time where the core gives both (a position's
-// fault, say): the window keeps setting the Japanese, and Tr() and the pass find this English
-// before the .ts file's. Lines and sentences of a longer text are looked up here too.
-void AddEnglish(const QString& japanese, const QString& english);
-
-// The translation pass: over one widget's own texts, or a window with every control and
-// action in it. A text changed by the program since the last pass is taken as a new source.
-void TranslateTexts(QWidget* widget);
-void TranslateWindow(QWidget* window);
-
-// The texts of `object` stay as they are in every language (the names of the languages).
-void KeepUntranslated(QObject* object);
-
-// Every Japanese source text shown in `window` (and its controls and actions) that has no
-// English, as "objectName: text". The window must have been through a translation pass.
-QStringList TextsWithoutEnglish(QWidget* window);
-
-// Every Japanese text looked up since the start that had no English (sorted, no repeats).
-// With the environment variable VX_COLLECT_TEXTS naming a file, each is also appended there
-// as one line (newlines written as \n) for tools/update_translations.py.
-QStringList MissingEnglish();
 
 }  // namespace vx

@@ -1,4 +1,5 @@
 #include "ui/window_scale.h"
+#include "ui/translation.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -155,11 +156,11 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
     host_ = new ScaledClientHost(client, at100, std::move(rescaled));
     window_.setCentralWidget(host_);
 
-    mnuHYOUJI = new QMenu(QString::fromUtf8("表示"), window_.menuBar());
+    mnuHYOUJI = new QMenu(window_.menuBar());
     mnuHYOUJI->setObjectName("mnuHYOUJI");
     mnuHYOUJI->setFont(window_.menuBar()->font());
     window_.menuBar()->insertMenu(before ? before->menuAction() : nullptr, mnuHYOUJI);
-    mnuKakudai = mnuHYOUJI->addMenu(QString::fromUtf8("拡大率"));
+    mnuKakudai = mnuHYOUJI->addMenu(QString());
     mnuKakudai->setObjectName("mnuKakudai");
     mnuKakudai->setFont(window_.menuBar()->font());
     group_ = new QActionGroup(this);
@@ -173,16 +174,24 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
         connect(a, &QAction::triggered, this, [this, p] { Choose(p); });
     }
     mnuKakudai->addSeparator();
-    QAction* larger = mnuKakudai->addAction(QString::fromUtf8("拡大"));
+    QAction* larger = mnuKakudai->addAction(QString());
     larger->setObjectName("mnuKakudaiUp");
     // Ctrl+plus as typed on most keyboards (with or without Shift), and on the number pad.
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
     connect(larger, &QAction::triggered, this, [this] { Choose(StepScale(chosen_, 1)); });
-    QAction* smaller = mnuKakudai->addAction(QString::fromUtf8("縮小"));
+    QAction* smaller = mnuKakudai->addAction(QString());
     smaller->setObjectName("mnuKakudaiDown");
     smaller->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     connect(smaller, &QAction::triggered, this, [this] { Choose(StepScale(chosen_, -1)); });
+    retranslate_ = [this, larger, smaller] {
+        mnuHYOUJI->setTitle(tr("表示"));
+        mnuKakudai->setTitle(tr("拡大率"));
+        larger->setText(tr("拡大"));
+        smaller->setText(tr("縮小"));
+    };
+    retranslate_();
+    OnLanguageChanged(this, retranslate_);
     // The keys work wherever the focus is in the window, the menu closed.
     window_.addActions(mnuKakudai->actions());
 

@@ -73,6 +73,7 @@ private:
 // (75 % .. 200 %, 拡大 Ctrl+plus, 縮小 Ctrl+minus, 100 % Ctrl+0) and the remembered choice.
 // At the first start (nothing remembered) the largest listed scale that fits the screen.
 class WindowScale : public QObject {
+    Q_OBJECT
 public:
     // `client` is laid out at 100 %; it becomes part of the window's central widget. The menu is
     // put before `before` in the menu bar. `rescaled` runs after every change of scale.
@@ -99,6 +100,7 @@ private:
     ScaledClientHost* host_;
     QActionGroup* group_ = nullptr;
     int chosen_ = 100;
+    std::function<void()> retranslate_;
 };
 
 }  // namespace vx

@@ -19,10 +19,11 @@ struct CliRun {
     int status = -1;
 };
 
-inline CliRun RunCli(const std::string& args) {
+// `env` goes before the program, e.g. "env -u DISPLAY".
+inline CliRun RunCli(const std::string& args, const std::string& env = "") {
     const auto errFile =
         std::filesystem::temp_directory_path() / ("vx_cli_" + std::to_string(::getpid()) + "_stderr");
-    const std::string cmd = std::string(VX_CLI) + " " + args + " 2>" + errFile.string();
+    const std::string cmd = env + (env.empty() ? "" : " ") + std::string(VX_CLI) + " " + args + " 2>" + errFile.string();
     CliRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

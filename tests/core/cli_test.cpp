@@ -22,7 +22,8 @@ TEST(Cli, ApplyPrintsFacesAndRecord) {
               "D: OYYYOYYYOYYYOYYY\n"
               "record: U+R+\n"
               "wca: R U\n"
-              "facelets: UUUUUUUUUUUUFFFFUBBBRRRRRRRRRRRRRRRRFFFDFFFDFFFDDDDBDDDBDDDBDDDBFFFDLLLLLLLLLLLLLLLLUBBBUBBBUBBB\n");
+              "facelets: UUUUUUUUUUUUFFFFUBBBRRRRRRRRRRRRRRRRFFFDFFFDFFFDDDDBDDDBDDDBDDDBFFFDLLLLLLLLLLLLLLLLUBBBUBBBUBBB\n"
+              "counts: obtm 2 stm 2 etm 2\n");
 }
 
 TEST(Cli, UsageErrorsAndHelp) {

@@ -1,5 +1,5 @@
-// English beside Japanese: the one translation pass, its rules for texts with numbers, lines
-// and sentences, the choice of language (menu, store, option) and Qt's own texts.
+// English beside Japanese: the core's texts worded in the window, the choice of language (menu,
+// store, option), every window's texts on a change of language, and Qt's own texts.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "notation/notation.h"
+#include "ui/core_texts.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -51,38 +53,29 @@ struct LanguageGuard {
 
 }  // namespace
 
-TEST(Translation, PiecesNumbersLinesAndSentences) {
+TEST(Translation, CoreTextsStageCaptionsAndFormulaRefusals) {
     LanguageGuard guard;
     SetLanguage(Language::English);
     const std::vector<std::pair<QString, QString>> cases = {
-        {"自動解法", "Auto solve"},
-        // Numbers stand for %1 (the stage line of the centres: sentence by sentence).
-        {"センターキューブを４枚ずつ揃えます。 3面完成しました。", "Building the centres. 3 of 6 faces done."},
-        {"エッジキューブのペアーをつくります。 11ペアーできました。", "Pairing the edges. 11 of 12 pairs done."},
-        // A line without Japanese (a path) is kept; a file name with digits fills the pattern.
-        {"状態ファイル「C44Jotai.tmp」が見つかりません。\n/tmp/x/C44Jotai.tmp",
-         "The file \u201cC44Jotai.tmp\u201d was not found.\n/tmp/x/C44Jotai.tmp"},
-        {"R+", "R+"},
-        {"", ""},
+        {CoreText("手動モード"), "Manual mode"},
+        // A stage text with its step text, the count as the core writes it (" 3").
+        {StageCaption("センターキューブを４枚ずつ揃えます。  3面完成しました。"), "Building the centres. 3 of 6 faces done."},
+        {StageCaption("エッジキューブのペアーをつくります。 11ペアーできました。"), "Pairing the edges. 11 of 12 pairs done."},
+        {StageCaption("白の面を揃えます。エッジキューブを配置します。"), "Solving the white face. Placing the edges."},
+        {StageCaption("上段のコーナーキューブ移動中"), "Moving the top corners"},
+        {FormulaRefusalText(*ReadTyped("R+ Q", Notation::Vorlix).refusal).section('\n', 1), "The formula was not run."},
     };
-    for (const auto& [ja, en] : cases) EXPECT_EQ(Tr(ja), en) << ja.toStdString();
-
-    // A text without English stays Japanese, and is noted in its pattern form (not in the
-    // file of tools/update_translations.py, which runs these tests: it is no text of ours).
-    const QByteArray collecting = qgetenv("VX_COLLECT_TEXTS");
-    qunsetenv("VX_COLLECT_TEXTS");
-    EXPECT_EQ(Tr("未知の文 7 個"), "未知の文 7 個");
-    if (!collecting.isEmpty()) qputenv("VX_COLLECT_TEXTS", collecting);
-    EXPECT_TRUE(MissingEnglish().contains("未知の文 %1 個"));
-
-    // The core's own English of a text made at run time, also as one line of a message.
-    AddEnglish("上面の右手前の角が裏返しです。", "The up-front-right corner is mirrored.");
-    EXPECT_EQ(Tr("上面の右手前の角が裏返しです。"), "The up-front-right corner is mirrored.");
-    EXPECT_EQ(Tr("確認\n上面の右手前の角が裏返しです。"), "Confirm\nThe up-front-right corner is mirrored.");
+    for (const auto& [shown, en] : cases) EXPECT_EQ(shown, en);
+    // The refusal's first line names place and token in English too.
+    const QString refusal = FormulaRefusalText(*ReadTyped("R+ Q", Notation::Vorlix).refusal);
+    EXPECT_TRUE(refusal.startsWith("Character 4, \u201cQ\u201d, cannot be read. A move of the VORLIX notation"))
+        << refusal.toStdString();
 
     SetLanguage(Language::Japanese);
-    EXPECT_EQ(Tr("自動解法"), "自動解法");
-    EXPECT_EQ(Tr("上面の右手前の角が裏返しです。"), "上面の右手前の角が裏返しです。");
+    EXPECT_EQ(StageCaption("センターキューブを４枚ずつ揃えます。  3面完成しました。"),
+              "センターキューブを４枚ずつ揃えます。  3面完成しました。");
+    EXPECT_EQ(FormulaRefusalText(*ReadTyped("R+ Q", Notation::Vorlix).refusal),
+              QString::fromStdString(RefusalMessageJa(*ReadTyped("R+ Q", Notation::Vorlix).refusal)));
 }
 
 TEST(Translation, LanguageOptionOfTheProgram) {
@@ -164,7 +157,7 @@ TEST_F(LanguageInWindow, TheMenuSwitchesEveryWindowAtOnceBothWaysAndRemembers) {
     EXPECT_EQ(w->mnuLanguage->title(), "言語 / Language");
     EXPECT_EQ(w->mnuJapanese->text(), "日本語");
     // A text the program sets later is translated too, and the mode line grows with it.
-    w->SetModeCaption("白の面を揃えます。エッジキューブを配置します。");
+    w->SetModeCaption([] { return StageCaption("白の面を揃えます。エッジキューブを配置します。"); });
     EXPECT_EQ(w->lblM1->text(), "Solving the white face. Placing the edges.");
     EXPECT_GE(w->lblM1->width(), w->lblM1->sizeHint().width());
     // Message boxes are asked in Japanese and shown in English.
@@ -176,7 +169,7 @@ TEST_F(LanguageInWindow, TheMenuSwitchesEveryWindowAtOnceBothWaysAndRemembers) {
         EXPECT_EQ(answers.shown[0].text, "Save the current cube?");
     }
 
-    w->SetModeCaption("手動モード");
+    w->SetModeCaption([] { return CoreText("手動モード"); });
     w->mnuJapanese->trigger();
     EXPECT_EQ(RememberedLanguage(), Language::Japanese);
     EXPECT_EQ(AllTexts(w.get()), japanese);
@@ -193,7 +186,7 @@ TEST_F(LanguageInWindow, AWindowOpenedInEnglishIsEnglishWhenShown) {
     anime->close();
 
     SolverMessage messg(w.get());
-    messg.Prepare("六面が完成しました。", "確認");
+    messg.Prepare([] { return CoreText("六面が完成しました。"); }, [] { return CoreText("確認"); });
     EXPECT_EQ(messg.windowTitle(), "Confirm");
     EXPECT_EQ(messg.Label1->text(), "The cube is solved.");
     EXPECT_GE(messg.Label1->width(), messg.Label1->sizeHint().width());

@@ -1,0 +1,61 @@
+// Pictures of a position to keep or share: the oblique view as the window shows it, or the flat net
+// of a scramble sheet, painted as polygons (PNG through QImage, SVG through Qt SVG). Qt Gui only: the
+// command-line tool draws without a display.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QPolygonF>
+#include <QSize>
+#include <QString>
+#include <array>
+
+#include "model/cube.h"
+#include "view/sticker_palette.h"
+
+namespace vx {
+
+enum class PictureKind {
+    Oblique,  // U on top, F left, R right; L, B and D drawn apart, as in the main window
+    Net,      // U above L F R B in a row, D below F; U and D as seen from above and below
+};
+
+struct PictureOptions {
+    PictureKind kind = PictureKind::Oblique;
+    int width = 480;               // pixels (the height follows the picture's proportions)
+    StickerPalette palette;        // the colours (and nothing else) the stickers are shown in
+};
+
+// The picture's size in pixels for a width.
+QSize PictureSize(PictureKind kind, int width);
+
+// The outline of the sticker at `cell` (1..16) of `face`, in the pixels of a picture of `width`.
+QPolygonF StickerOutline(PictureKind kind, Face face, int cell, int width);
+
+// A point of the main window's drawing (twips, as CubeView places its stickers) in the pixels of an
+// oblique picture of `width`.
+QPointF ObliquePointOfTwips(QPointF twips, int width);
+
+// Paints the whole picture (background, then every sticker filled and outlined) with `painter`,
+// which draws on a device of PictureSize(options.kind, options.width).
+void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& options);
+
+// The picture as an image, and as the text of an SVG document (polygons with fills and strokes).
+QImage PictureImage(const Cube& cube, const PictureOptions& options);
+QByteArray PictureSvg(const Cube& cube, const PictureOptions& options);
+
+// Why a picture was not written; the window and the command-line tool word it.
+struct PictureWriteResult {
+    enum class Status { Written, NotPngOrSvg, CannotWrite };
+    Status status = Status::Written;
+    QString detail;  // the system's reason when the file could not be written
+    bool ok() const { return status == Status::Written; }
+};
+
+// Writes the picture to `path`: SVG when the name ends in ".svg", PNG when it ends in ".png"
+// (either case), replacing the file only once the whole picture is written.
+PictureWriteResult WritePicture(const Cube& cube, const PictureOptions& options, const QString& path);
+
+}  // namespace vx
