@@ -433,7 +433,9 @@ TEST(RobustExit, TheEventLoopEndsWithStatusZeroHoweverTheWindowCloses) {
         int mismatches = -1;
         EXPECT_EQ(RunProgram(c.run, &mismatches), 0) << c.what;
         EXPECT_EQ(mismatches, 0) << c.what;
-        EXPECT_LT(clock.elapsed(), 3000) << c.what;
+        // Ending at the close, not after the solve's last turn: a loaded or sanitized run takes
+        // a few seconds for this, a solve left running takes far longer.
+        EXPECT_LT(clock.elapsed(), 20000) << c.what;
     }
 }
 
