@@ -14,6 +14,7 @@
 #include <string>
 
 #include "formula/cube_commands.h"
+#include "notation/printer.h"
 #include "search/random_state.h"
 #include "solver/solvable_check.h"
 #include "ui/click_label.h"
@@ -32,16 +33,24 @@ namespace {
 
 int Turns(const search::ShortPhase& p);
 
+// Tokens with a blank between moves, in the chosen notation ("R+ Uw2" or "R Uw2").
+std::string Written(const std::vector<std::string>& tokens, Notation notation) {
+    std::string out;
+    for (const auto& t : tokens) {
+        if (!out.empty()) out += ' ';
+        out += notation == Notation::Wca ? StandardToken(t) : t;
+    }
+    return out;
+}
+
 // The phase a history line shows, as its number in the last solution.
 constexpr int kPhaseRole = Qt::UserRole + 0x51;
 
-QString PhaseLine(const search::ShortPhase& p) {
-    std::string tokens;
-    for (const auto& t : p.tokens) {
-        if (!tokens.empty()) tokens += ' ';
-        tokens += t;
-    }
-    return ShortSolveController::tr("%1（%2手）: %3").arg(CoreText(p.name)).arg(Turns(p)).arg(Utf8(tokens));
+QString PhaseLine(const search::ShortPhase& p, Notation notation) {
+    return ShortSolveController::tr("%1（%2手）: %3")
+        .arg(CoreText(p.name))
+        .arg(Turns(p))
+        .arg(Utf8(Written(p.tokens, notation)));
 }
 
 // Turns of a phase, rotations not counted.
@@ -75,7 +84,8 @@ ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
         for (int i = 0; i < list->count(); ++i) {
             const QVariant k = list->item(i)->data(kPhaseRole);
             if (k.isValid() && k.toInt() < static_cast<int>(last_.phases.size()))
-                list->item(i)->setText(PhaseLine(last_.phases[static_cast<std::size_t>(k.toInt())]));
+                list->item(i)->setText(
+                    PhaseLine(last_.phases[static_cast<std::size_t>(k.toInt())], w_.History()->CurrentNotation()));
         }
     });
 }
@@ -117,7 +127,9 @@ std::optional<std::vector<std::string>> ShortSolveController::RandomStateTokens(
 
 bool ShortSolveController::CopySolution() {
     if (last_.phases.empty()) return false;
-    setClipboard(Utf8(last_.Formula()));
+    std::vector<std::string> tokens;
+    for (const auto& p : last_.phases) tokens.insert(tokens.end(), p.tokens.begin(), p.tokens.end());
+    setClipboard(Utf8(Written(tokens, w_.History()->CurrentNotation())));
     return true;
 }
 
@@ -275,7 +287,7 @@ void ShortSolveController::Play() {
     HistoryWindow* history = w_.History();
     history->cmdCLEAR_Click();
     for (std::size_t k = 0; k < last_.phases.size(); ++k) {
-        auto* line = new QListWidgetItem(PhaseLine(last_.phases[k]));
+        auto* line = new QListWidgetItem(PhaseLine(last_.phases[k], history->CurrentNotation()));
         line->setData(kPhaseRole, static_cast<int>(k));
         history->List1->addItem(line);
     }

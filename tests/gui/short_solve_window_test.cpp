@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "notation/notation.h"
+#include "notation/printer.h"
 #include "search/short_solver.h"
 #include "solver/solvable_check.h"
 #include "ui/history_window.h"
@@ -94,10 +96,16 @@ TEST_F(ShortSolveWindow, SolvesAScrambledCubeAtSpeedZeroPhaseByPhase) {
     EXPECT_FALSE(w->ShortSolver().Progress()->isVisible());
     EXPECT_EQ(w->st.Solving, kFalse);
 
-    // The copied formula solves the scrambled cube.
+    // The copied formula (a blank between moves) solves the scrambled cube; with the standard
+    // notation chosen, the copy and the phase lines are in it.
     w->mnuTANCOPY->trigger();
-    EXPECT_EQ(copied.toStdString(), sol.Formula());
-    EXPECT_TRUE(IsSolved(Headless(copied.toStdString(), start)));
+    EXPECT_EQ(copied.toStdString(), PrintFormula(sol.Formula(), Notation::Vorlix));
+    EXPECT_TRUE(IsSolved(Headless(ReadProgramNotation(copied.toStdString()).Formula(), start)));
+    w->History()->SetNotation(Notation::Wca);
+    w->mnuTANCOPY->trigger();
+    EXPECT_EQ(copied.toStdString(), PrintFormula(sol.Formula(), Notation::Wca));
+    EXPECT_TRUE(IsSolved(Headless(ReadStandardNotation(copied.toStdString()).Formula(), start)));
+    w->History()->SetNotation(Notation::Vorlix);
 }
 
 TEST_F(ShortSolveWindow, SolvedCubeAndImpossibleCubeStartNothing) {
