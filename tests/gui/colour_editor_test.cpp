@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -209,12 +210,37 @@ TEST_F(ColourEditorTest, PasteTakesAFaceletStringAndRefusesAnythingElseWithTheRe
     EXPECT_EQ(answers.shown[0].text, "クリップボードの内容は配置として使えません。\n配置の文字列は96文字のはずですが、4文字です。");
     EXPECT_EQ(w->st.CubeState, before);
 
-    const Cube target = Headless("r+U-Fw2");
-    QApplication::clipboard()->setText(QString::fromStdString(FaceletsOf(target) + "\n"));
+    // A formula is named for what it is, on a line of its own after the reason.
+    QApplication::clipboard()->setText("R U R' U'");
     w->mnuPASTE->trigger();
-    EXPECT_EQ(answers.shown.size(), 1u);
+    ASSERT_EQ(answers.shown.size(), 2u);
+    EXPECT_TRUE(answers.shown[1].text.endsWith("\nこれは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。"))
+        << answers.shown[1].text.toStdString();
+    EXPECT_EQ(w->st.CubeState, before);
+
+    // A net pasted face by face, each face on its own line.
+    const Cube target = Headless("r+U-Fw2");
+    std::string net;
+    for (std::size_t face = 0; face < 6; ++face) net += FaceletsOf(target).substr(16 * face, 16) + "\r\n";
+    QApplication::clipboard()->setText(QString::fromStdString(net));
+    w->mnuPASTE->trigger();
+    EXPECT_EQ(answers.shown.size(), 2u);
     EXPECT_EQ(w->st.CubeState, target);
     EXPECT_EQ(Shown(), target);
+}
+
+// 96 face letters typed into the formula box would run as 96 turns: they are refused with the
+// hint that they are a facelet string, nothing turns, and the text stays to be copied.
+TEST_F(ColourEditorTest, AFaceletStringInTheFormulaBoxIsNamedAndNotRun) {
+    MessageAnswers answers;
+    const QString facelets = QString::fromStdString(FaceletsOf(Headless("R+U-")));
+    w->History()->Text1->setText(facelets);
+    w->History()->cmdNYURYOK->click();
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_TRUE(answers.shown[0].text.startsWith("これは配置の文字列（96文字）のようなので")) << answers.shown[0].text.toStdString();
+    EXPECT_TRUE(IsSolved(w->st.CubeState));
+    EXPECT_EQ(w->st.MoveRecord, "");
+    EXPECT_EQ(w->History()->Text1->text(), facelets);
 }
 
 TEST_F(ColourEditorTest, OpenRefusesADamagedSavedCubeAndKeepsThePosition) {
