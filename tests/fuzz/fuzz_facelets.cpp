@@ -1,6 +1,7 @@
 // libFuzzer target: any text given as a facelet string is read into a position the check
 // passes, or refused with a reason in both languages; a position that is read prints back as
-// the same string (blanks round it aside) and reads again as the same cube.
+// the same letters (the blanks and line ends the reader drops aside) and reads again as the same
+// cube.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!CheckPosition(r.cube).ok()) std::abort();
     const std::string printed = FaceletsOf(r.cube);
-    if (printed.size() != kFaceletCount || text.find(printed) == std::string_view::npos) std::abort();
+    std::string letters;
+    for (char ch : text)
+        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') letters.push_back(ch);
+    if (printed.size() != kFaceletCount || printed != letters) std::abort();
     const FaceletReading again = ReadFacelets(printed);
     if (!again.ok() || !(again.cube == r.cube)) std::abort();
     return 0;
