@@ -13,7 +13,7 @@ namespace vx {
 namespace {
 
 // A headless run that files every formula under the step announced last.
-class StepRecorder final : public ExecutorHooks, public SolverHost {
+class StepRecorder final : public ExecutorHooks, public HeadlessSolverHost {
 public:
     explicit StepRecorder(MainState& st) : st_(st) {}
 
@@ -30,12 +30,6 @@ public:
         steps.back().formulas.push_back(std::move(formula));
     }
 
-    void SetStageCaption(std::string_view) override {}
-    void ShowPauseAbort() override {}
-    void AddHistorySeparator() override {}
-    void StopTimer() override {}
-    void ShowSolverMessage(std::string_view, std::string_view) override {}
-    void Wait(int) override {}
     void BeginStep(SolveStep step) override {
         steps.push_back({});
         steps.back().step = step;
