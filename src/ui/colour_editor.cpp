@@ -198,11 +198,6 @@ void ColourEditor::Leave() {
     w_.SetModeCaption(captionBefore_);
 }
 
-void ColourEditor::Redraw() {
-    CubeView& view = w_.View();
-    view.DrawGrid();
-    view.PaintCube(painted_);
-    w_.centralWidget()->update();
-}
+void ColourEditor::Redraw() { w_.RedrawCube(); }
 
 }  // namespace vx

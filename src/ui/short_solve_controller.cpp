@@ -112,7 +112,7 @@ void ShortSolveController::AbortComputation() {
     if (mode_ != Mode::Computing) return;
     ++request_;  // whatever arrives for the old request is dropped
     progress_->hide();
-    w_.SetModeCaption(QString::fromUtf8(purpose_ == Purpose::Solve ? "短手順: 中止しました。" : "手動モード"));
+    w_.SetModeCaption(Utf8(kIdleCaption));
     Unlock();
     mode_ = Mode::Idle;
 }
@@ -221,6 +221,7 @@ void ShortSolveController::OnComputed(std::uint64_t request, search::ShortSoluti
 
 void ShortSolveController::Play() {
     mode_ = Mode::Playing;
+    w_.Session().SetMode(vx::Mode::ShortSolutionPlaying);
     MainState& st = w_.st;
     // The automatic solver's state while turning: counted moves from 0, pause and abort live.
     st.MoveRecord.clear();
@@ -229,7 +230,7 @@ void ShortSolveController::Play() {
     st.RunFlag = kTrue;
     st.AbortRequested = kFalse;
     w_.SetCountText("");
-    w_.cmdSTOP->setChecked(false);
+    w_.ShowPausePressed(false);
     w_.cmdSTOP->show();
     w_.cmdTYUSI->show();
 
@@ -260,7 +261,7 @@ void ShortSolveController::Play() {
         }
     }
     w_.echoMuted = false;
-    if (w_.Stopping()) return;
+    if (w_.Closing()) return;
     aborted = aborted || st.AbortRequested != kFalse;
     st.Solving = kFalse;
     st.AbortRequested = kFalse;
@@ -268,7 +269,7 @@ void ShortSolveController::Play() {
     w_.cmdSTOP->hide();
     w_.cmdTYUSI->hide();
     history->List1->setCurrentRow(-1);
-    w_.SetModeCaption(aborted ? QString::fromUtf8("短手順: 中止しました。")
+    w_.SetModeCaption(aborted ? Utf8(kIdleCaption)
                               : QString::fromUtf8("短手順 %1手で揃いました。").arg(last_.obtm));
     Unlock();
     mode_ = Mode::Idle;
@@ -276,7 +277,8 @@ void ShortSolveController::Play() {
 
 void ShortSolveController::Lock() {
     w_.st.Solving = kTrue;  // the automatic solver and the pause button stay out meanwhile
-    w_.Solver().LockControls();
+    modeBeforeLock_ = w_.Session().CurrentMode();
+    w_.Session().SetMode(vx::Mode::ShortSearch);  // the controls follow the mode
     w_.cmdTYUSI->show();
 }
 
@@ -284,7 +286,7 @@ void ShortSolveController::Unlock() {
     w_.st.Solving = kFalse;
     w_.cmdSTOP->hide();
     w_.cmdTYUSI->hide();
-    w_.Solver().UnlockControls();
+    w_.Session().SetMode(modeBeforeLock_);
 }
 
 }  // namespace vx

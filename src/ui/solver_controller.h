@@ -14,6 +14,8 @@ namespace vx {
 // What the stage line and the window title gain while a solve is paused.
 inline constexpr std::string_view kPausedMark = "（一時停止中）";
 inline constexpr std::string_view kPausedTitle = " － 一時停止中";
+// The stage line when nothing runs (also at once after 中止).
+inline constexpr std::string_view kIdleCaption = "手動モード";
 
 class MainWindow;
 class SolverMessage;
@@ -36,7 +38,9 @@ public:
     // wait, until the second click (or the window closing) lets it go on. While it holds,
     // the button stays pressed and the stage line and the title say 一時停止中.
     void PauseOrResume();
-    // "中止": the running stage stops at its next check and the later ones do nothing.
+    // "中止": at once, paused or not: the turn playing ends within its picture, the running stage
+    // stops at its next check and the later ones do nothing; the window shows its idle captions
+    // straight away.
     void Abort();
 
     // How the last solve that ran its stages ended.
@@ -58,12 +62,6 @@ public:
     void StopTimer() override;
     void ShowSolverMessage(std::string_view text, std::string_view caption) override;
     void Wait(int ms) override;
-
-    // The controls that change the cube, locked while a solve runs (the short solver's too):
-    // the buttons disabled, the rotation frame and the pictures round the cube hidden, and the
-    // entries that start a solve out of reach.
-    void LockControls();
-    void UnlockControls();
 
 protected:
     // A main window that closes takes a shown message window with it, so the solve unwinds.

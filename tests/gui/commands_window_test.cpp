@@ -26,6 +26,7 @@ TEST_F(Commands, ScrambleLeavesACubeWithoutRecordCountHistoryOrTime) {
     ASSERT_EQ(HistoryList()->count(), 1);
     ASSERT_EQ(Text("lblTESU"), " 2");
 
+    const Cube before = w->st.CubeState;
     Click("cmdRND");
     const Cube scrambled = w->st.CubeState;
     EXPECT_NE(scrambled, SolvedCube());
@@ -41,8 +42,8 @@ TEST_F(Commands, ScrambleLeavesACubeWithoutRecordCountHistoryOrTime) {
     // The history holds the scramble alone, its formula the one the cube was turned by.
     ASSERT_EQ(HistoryList()->count(), 1);
     const std::string scramble = w->Session().LastScramble();
-    EXPECT_EQ(w->History()->RawLines().at(0).remove(' ').toStdString(), scramble);
-    MainState replay = HeadlessState();
+    EXPECT_EQ(w->History()->RawLines().value(0).remove(' ').toStdString(), scramble);
+    MainState replay = HeadlessState(before);
     HeadlessHooks hooks(replay);
     vx::Shikiset(replay, hooks, scramble);
     EXPECT_EQ(replay.CubeState, scrambled);

@@ -153,7 +153,8 @@ TEST_F(OneAction, ResetAndScrambleWaitForATypedFormula) {
             QTRY_VERIFY(Idle());
             const std::string what = button->text().toStdString() + " " + std::to_string(gap);
             EXPECT_EQ(w->st.MoveRecord, "") << what;
-            EXPECT_EQ(w->History()->List1->count(), 0) << what;
+            // Emptied; after 崩す it holds the scramble alone.
+            EXPECT_EQ(w->History()->List1->count(), button == w->cmdRND ? 1 : 0) << what;
             EXPECT_EQ(w->st.CubeState == SolvedCube(), button == w->cmdHYOUJI) << what;
             ASSERT_TRUE(w->Restorable().has_value()) << what;
             EXPECT_EQ(w->Restorable()->cube, Model("R+U+F+")) << what;
