@@ -767,7 +767,7 @@ void MainWindow::UpdateInputLocks() {
     cmdHYOUJI->setEnabled(can(Action::Reset));
     cmdRND->setEnabled(can(Action::Scramble));
     cmdTimer->setEnabled(anyTime(Action::StopWatch));
-    cmdJIDOU->setEnabled(anyTime(Action::StageSolve) || solving);  // a click during a solve is ignored
+    cmdJIDOU->setEnabled(anyTime(Action::StageSolve));
     cmdTANTEJUN->setEnabled(anyTime(Action::ShortSolve));
     mnuJIDOU->setEnabled(anyTime(Action::StageSolve));
     mnuTANTEJUN->setEnabled(anyTime(Action::ShortSolve));
