@@ -34,10 +34,7 @@ void BM_FullRedraw(benchmark::State& state) {
     vx::CubeView view = ViewOf(state);
     vx::MainState st = Scrambled();
     for (auto _ : state) {
-        view.ComputeAnchors();
-        view.surface.Clear();
-        view.DrawGrid();
-        view.PaintStickers(st);
+        view.Render(st.CubeState);
         benchmark::DoNotOptimize(view.surface.Image().constBits());
     }
 }

@@ -41,7 +41,8 @@ void ApplyQuarterTurn(MainState& st, std::string_view layer, std::string_view di
 }
 
 void Shikiset(MainState& st, ExecutorHooks& hooks, std::string_view formula) {
-    if (formula.empty()) return;
+    // A closing window or an abort that has begun turns nothing more, not even a first token.
+    if (formula.empty() || hooks.Stopping()) return;
     const std::string_view text = TrimBlanks(formula);
     EchoText echo;
     std::size_t p = 0;

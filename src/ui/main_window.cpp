@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <tuple>
 
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildSolveEntries();
 
     cmdSTOP->setCheckable(true);  // pressed while the solve is paused
+    session_.AddListener(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -289,7 +291,11 @@ void MainWindow::BuildButtonsAndLabels() {
         w->setGeometry(TwipsRect(b.x, b.y, b.w, b.h));
         w->setFont(GothicFont(b.points));
         w->setFocusPolicy(Qt::TabFocus);
-        connect(w, &QPushButton::clicked, this, b.click);
+        if (b.member == &MainWindow::cmdSTOP)
+            // Checkable: a click, Space and a screen reader's Toggle all come as toggled.
+            connect(w, &QPushButton::toggled, this, b.click);
+        else
+            connect(w, &QPushButton::clicked, this, b.click);
         this->*b.member = w;
     }
 
@@ -514,7 +520,8 @@ void MainWindow::RebuildSurface(qreal devicePixelRatio) {
 
 HistoryWindow* MainWindow::History() {
     if (!history_) {
-        history_ = new HistoryWindow(st, [this](std::string_view f) { return EnqueueFormula(std::string(f)); }, this);
+        history_ = new HistoryWindow(
+            st, [this](std::string_view f) { return EnqueueFormula(std::string(f), Action::TypedFormula); }, this);
         history_->SetInputEnabled(!actions_->Locked());
         history_->scramble = [this] { return session_.LastScramble(); };
     }
@@ -566,13 +573,13 @@ void MainWindow::ClearHistory() {
 }
 
 void MainWindow::Delay(int ms) {
-    if (stopping_) return;
+    if (Stopping()) return;
     client_->update();
     if (ms <= 0) return;
     // Actions waiting behind the running one make it play faster, one speed step each.
     const int paced = PacedSpeed(ms, actions_->Waiting());
     if (paced > 0) {
-        vx::Delay(paced, [this] { return stopping_; });
+        vx::Delay(paced, [this] { return Stopping(); });
     } else {
         // No wait, but the picture still reaches the screen and new clicks join the queue.
         QCoreApplication::processEvents();
@@ -605,13 +612,24 @@ void MainWindow::Label2_Click(int index) { EnqueueFormula(std::string(FormulaOf(
 void MainWindow::Labn_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabn, index))); }
 void MainWindow::Labp_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabp, index))); }
 
-bool MainWindow::EnqueueFormula(std::string formula) {
-    return actions_->Enqueue(ActionKind::Short, [this, f = std::move(formula)] { RunTurns(f); });
+bool MainWindow::EnqueueFormula(std::string formula, Action source) {
+    return Perform(source, ActionKind::Short, [this, source, f = std::move(formula)] { RunTurns(f, source); });
 }
 
-void MainWindow::RunTurns(std::string_view formula) {
+bool MainWindow::Perform(Action action, ActionKind kind, std::function<void()> work) {
+    if (!session_.Ask(action)) return false;  // refused now: told by the session, beeped
+    return actions_->Enqueue(kind, [this, action, work = std::move(work)] {
+        // Accepted before a mode change, it is asked again when its turn comes: keys typed during
+        // turns just before Ctrl+E do not run in the colour editor.
+        if (stopping_ || !session_.Ask(action)) return;
+        ModeScope turning(session_, Mode::Turning);
+        work();
+    });
+}
+
+void MainWindow::RunTurns(std::string_view formula, Action source) {
     if (stopping_) return;
-    session_.Turn(Action::TurnByClick, formula);
+    session_.Turn(source, formula);
     UpdateEditMenu();
 }
 
@@ -621,7 +639,7 @@ bool MainWindow::KeyTurn(const QKeyEvent& e) {
     const std::string_view token = TokenOfKey(KeyPlaceOf(e, QGuiApplication::platformName()), mods != Qt::NoModifier);
     if (token.empty()) return false;
     // A held key would turn on and on at the keyboard's repeat rate: it turns once.
-    if (!e.isAutoRepeat()) EnqueueFormula(std::string(token));
+    if (!e.isAutoRepeat()) EnqueueFormula(std::string(token), Action::TurnByKey);
     return true;
 }
 
@@ -633,36 +651,47 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void MainWindow::cmdJIDOU_Click() {
-    actions_->Enqueue(ActionKind::Long, [this] {
+    Perform(Action::StageSolve, ActionKind::Long, [this] {
         const Cube before = st.CubeState;
         Solver().Solve();
+        aborting_ = false;
         if (st.CubeState != before) session_.TurnsOfASolve();
         UpdateEditMenu();
     });
 }
 
-void MainWindow::cmdSTOP_Click() { Solver().PauseOrResume(); }
+void MainWindow::cmdSTOP_Click() {
+    if (session_.Ask(Action::PauseResume)) Solver().PauseOrResume();
+    // The button shows whether the solve is held, however it was pressed (a click, Space, or
+    // a screen reader's toggle).
+    const QSignalBlocker quiet(cmdSTOP);
+    cmdSTOP->setChecked(st.RunFlag == kFalse);
+}
+
 void MainWindow::cmdTYUSI_Click() {
+    if (!session_.Ask(Action::Abort)) return;
     if (shortSolver_ && shortSolver_->Computing())
         shortSolver_->AbortComputation();
     else
         Solver().Abort();
 }
-void MainWindow::cmdHYOUJI_Click() { actions_->Enqueue(ActionKind::Short, [this] { ResetAction(); }); }
-void MainWindow::cmdRND_Click() { actions_->Enqueue(ActionKind::Short, [this] { ScrambleAction(); }); }
-void MainWindow::cmdModosi_Click() { actions_->Enqueue(ActionKind::Short, [this] { UndoAction(); }); }
+void MainWindow::cmdHYOUJI_Click() { Perform(Action::Reset, ActionKind::Short, [this] { ResetAction(); }); }
+void MainWindow::cmdRND_Click() { Perform(Action::Scramble, ActionKind::Short, [this] { ScrambleAction(); }); }
+void MainWindow::cmdModosi_Click() { Perform(Action::Undo, ActionKind::Short, [this] { UndoAction(); }); }
 
 void MainWindow::cmdTANTEJUN_Click() {
     // One long action from the search to the last turn, as 自動解法.
-    actions_->Enqueue(ActionKind::Long, [this] {
+    Perform(Action::ShortSolve, ActionKind::Long, [this] {
         const Cube before = st.CubeState;
         ShortSolver().Solve();
+        aborting_ = false;
         if (st.CubeState != before) session_.TurnsOfASolve();
         UpdateEditMenu();
     });
 }
 
 void MainWindow::mnuTANCOPY_Click() {
+    if (!session_.Ask(Action::CopySolution)) return;
     if (!ShortSolver().CopySolution())
         SetModeCaption([] { return tr("短手順: コピーする手順がまだありません。"); });
 }
@@ -672,7 +701,7 @@ void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setVal
 void MainWindow::mnuUndo_Click() {
     // Decided when it runs, not when it is pressed: a Ctrl+Z typed behind a queued scramble
     // takes back that scramble.
-    actions_->Enqueue(ActionKind::Short, [this] {
+    Perform(Action::Undo, ActionKind::Short, [this] {
         if (session_.RestoreIsLast() && session_.Restorable())
             RestoreAction();
         else
@@ -680,8 +709,8 @@ void MainWindow::mnuUndo_Click() {
     });
 }
 
-void MainWindow::mnuRedo_Click() { actions_->Enqueue(ActionKind::Short, [this] { RedoAction(); }); }
-void MainWindow::mnuRestore_Click() { actions_->Enqueue(ActionKind::Short, [this] { RestoreAction(); }); }
+void MainWindow::mnuRedo_Click() { Perform(Action::Redo, ActionKind::Short, [this] { RedoAction(); }); }
+void MainWindow::mnuRestore_Click() { Perform(Action::Restore, ActionKind::Short, [this] { RestoreAction(); }); }
 
 void MainWindow::UndoAction() {
     if (stopping_) return;
@@ -742,34 +771,73 @@ void MainWindow::RestoreAction() {
     UpdateEditMenu();
 }
 
+const Cube& MainWindow::ShownCube() const {
+    return editor_ && editor_->Editing() ? editor_->Painted() : st.CubeState;
+}
+
 void MainWindow::RedrawCube() {
-    // The one redraw of the picture: whatever changed (a turn, a restore, the colours, the scale,
-    // the language, a stroke of the colour editor), the whole picture of what is shown (the
-    // editor's painting while it is open, else the model) at the current scale, and a repaint of
-    // the widget that shows it.
-    const Cube& shown = editor_ && editor_->Editing() ? editor_->Painted() : st.CubeState;
     st.Snapshot = st.CubeState;  // the model's contract: what is drawn is what the next turn reads
-    view_->ComputeAnchors();
-    view_->surface.Clear();
-    view_->DrawGrid();
-    view_->PaintCube(shown);
-    client_->update();
+    client_->Redraw(ShownCube());
 }
 
 void MainWindow::UpdateInputLocks() {
-    const bool locked = actions_->Locked();
-    if (history_) history_->SetInputEnabled(!locked);
-    mnuLOAD->setEnabled(!locked);
-    mnuNURI->setEnabled(!locked);
-    mnuPASTE->setEnabled(!locked);
-    // The solver locks and gives back its own controls as well; a mode's lock needs these.
-    for (QPushButton* b : {cmdModosi, cmdHYOUJI, cmdRND}) b->setEnabled(!locked);
+    // Every control that starts an action is enabled as the action table says for the mode now;
+    // while a long action waits or runs (or a mode holds the queue), the ones that change the
+    // cube wait too.
+    const Mode mode = session_.CurrentMode();
+    const bool solving = mode == Mode::StageSolveRunning || mode == Mode::SolvePaused || mode == Mode::ShortSearch ||
+                         mode == Mode::ShortSolutionPlaying;
+    const bool editing = mode == Mode::ColourEditing;
+    const bool queueLocked = actions_->Locked();
+    const auto can = [&](Action a) { return session_.Allows(a) && !queueLocked; };
+    const auto anyTime = [&](Action a) { return session_.Allows(a); };
+    if (history_) history_->SetInputEnabled(can(Action::TypedFormula));
+    mnuLOAD->setEnabled(can(Action::Open));
+    mnuNURI->setEnabled(can(Action::ColourEdit));
+    mnuPASTE->setEnabled(can(Action::Paste));
+    mnuHOZON->setEnabled(anyTime(Action::Save));
+    cmdModosi->setEnabled(can(Action::Undo));
+    cmdHYOUJI->setEnabled(can(Action::Reset));
+    cmdRND->setEnabled(can(Action::Scramble));
+    cmdTimer->setEnabled(anyTime(Action::StopWatch));
+    cmdJIDOU->setEnabled(anyTime(Action::StageSolve));
+    cmdTANTEJUN->setEnabled(anyTime(Action::ShortSolve));
+    mnuJIDOU->setEnabled(anyTime(Action::StageSolve));
+    mnuTANTEJUN->setEnabled(anyTime(Action::ShortSolve));
+    mnuTANCOPY->setEnabled(anyTime(Action::CopySolution));
+    cmdSTOP->setEnabled(anyTime(Action::PauseResume));
+    cmdTYUSI->setEnabled(anyTime(Action::Abort));
+    // A solve and the colour editor take the turning controls out of the way; pause and abort
+    // stand where 短手順で解く stood.
+    Frame1->setVisible(!solving && !editing);
+    for (auto* c : Image2) c->setVisible(!solving && !editing);
+    for (auto* c : Label1) c->setVisible(!solving && !editing);
+    for (auto* arr : {&Label2, &Labn, &Labp})
+        for (auto* c : *arr) c->setVisible(!editing);
+    for (QLabel* c : Label3) c->setEnabled(!solving);
+    cmdTANTEJUN->setVisible(!solving);
     UpdateEditMenu();
+}
+
+void MainWindow::ShowPausePressed(bool pressed) {
+    const QSignalBlocker quiet(cmdSTOP);
+    cmdSTOP->setChecked(pressed);
+}
+
+void MainWindow::SessionChanged(Changed what) {
+    if (Has(what, Changed::Mode))
+        UpdateInputLocks();
+    else
+        UpdateEditMenu();
+}
+
+void MainWindow::SessionRefused(Action, Mode) {
+    if (actions_->refused) actions_->refused();
 }
 
 void MainWindow::UpdateEditMenu() {
     if (!mnuUndo) return;
-    const bool locked = actions_->Locked();
+    const bool locked = actions_->Locked() || !session_.Allows(Action::Undo);
     // While actions run or wait, what they will leave is not known yet: the entries stay usable.
     const bool pending = actions_->Running() || actions_->Waiting() > 0;
     mnuUndo->setEnabled(!locked);
@@ -784,17 +852,20 @@ void MainWindow::UpdateEditMenu() {
                         (zRestores ? "\tCtrl+Z" : ""));
 }
 
-void MainWindow::cmdTimer_Click() { TimerButtonClick(st, *this, clock_); }
+void MainWindow::cmdTimer_Click() {
+    if (session_.Ask(Action::StopWatch)) TimerButtonClick(st, *this, clock_);
+}
 void MainWindow::Label13_Click() { MoveCountLabelClick(*this); }
 void MainWindow::Timer1_Timer() { TimerTick(st, *this, clock_); }
 
 void MainWindow::mnuHOZON_Click() {
+    if (!session_.Ask(Action::Save)) return;
     if (!Confirm(this, tr("現在の状態を保存します。"))) return;
     const FileResult saved = SaveStateFile(st, std::string(kSavedStateFileName));
     if (!saved.ok()) ShowError(this, FileMessage(saved));
 }
 
-void MainWindow::mnuLOAD_Click() { actions_->Enqueue(ActionKind::Short, [this] { OpenAction(); }); }
+void MainWindow::mnuLOAD_Click() { Perform(Action::Open, ActionKind::Short, [this] { OpenAction(); }); }
 
 void MainWindow::OpenAction() {
     if (stopping_) return;
@@ -828,32 +899,28 @@ void MainWindow::PlaceNewPosition(const Cube& c, Replacement command) {
 
 void MainWindow::SetEditingLocks(bool locked) {
     // The queue refuses every cube-changing input while the mode holds its lock; the turning
-    // controls also step aside, and the invisible areas over the faces, which would take the
-    // presses that paint, with them.
+    // controls step aside (and the invisible areas over the faces, which would take the presses
+    // that paint, with them) as the mode says.
     actions_->SetModeLock(QStringLiteral("色の編集"), locked);
-    Frame1->setVisible(!locked);
-    for (auto* c : Image2) c->setVisible(!locked);
-    for (auto* c : Label1) c->setVisible(!locked);
-    for (auto* arr : {&Label2, &Labn, &Labp})
-        for (auto* c : *arr) c->setVisible(!locked);
-    cmdJIDOU->setEnabled(!locked);
+    session_.SetMode(locked ? Mode::ColourEditing : Mode::Idle);
 }
 
 void MainWindow::mnuNURI_Click() {
     // An action like any other: it begins when the turns before it have ended.
-    actions_->Enqueue(ActionKind::Short, [this] {
+    Perform(Action::ColourEdit, ActionKind::Short, [this] {
         if (!stopping_) Editor().Begin();
     });
 }
 
 void MainWindow::mnuCOPY_Click() {
+    if (!session_.Ask(Action::Copy)) return;
     // While painting, the painted colours are what the user looks at.
     const Cube& shown = editor_ && editor_->Editing() ? editor_->Painted() : st.CubeState;
     QApplication::clipboard()->setText(Utf8(FaceletsOf(shown)));
 }
 
 void MainWindow::mnuPASTE_Click() {
-    actions_->Enqueue(ActionKind::Short, [this] {
+    Perform(Action::Paste, ActionKind::Short, [this] {
         if (stopping_) return;
         const std::string pasted = QApplication::clipboard()->text().toStdString();
         const FaceletReading r = ReadFacelets(pasted);

@@ -58,7 +58,7 @@ struct ClickTarget;
 // The command a restore point was kept before, as 元に戻す names it.
 QString ReplacementWord(Replacement r);
 
-class MainWindow : public QMainWindow, public SessionHost, public AnimationHost {
+class MainWindow : public QMainWindow, public SessionHost, public AnimationHost, public SessionListener {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -93,6 +93,8 @@ public:
     // The cube drawn anew from the model, without animation or wait (open, restore, and after
     // the colour editor showed its painting).
     void RedrawCube() override;
+    // What the picture shows: the colour editor's painting while it is open, else the model.
+    const Cube& ShownCube() const;
     // While the colour editor is open nothing may turn or replace the cube: the action queue's
     // mode lock refuses every cube-changing input, the turning controls are hidden, and the
     // click areas over the faces give way to painting.
@@ -102,7 +104,11 @@ public:
     ActionQueue& Actions() { return *actions_; }
     // A formula as one user action: queued, then run through Shikiset; a new turn empties the
     // redo list. False when refused (input locked, or the queue full).
-    bool EnqueueFormula(std::string formula);
+    bool EnqueueFormula(std::string formula, Action source = Action::TurnByClick);
+    // An action from a control: asked of the session's table now (refused: a beep, nothing
+    // else) and again when its turn in the queue comes; run in the mode Turning (a long one sets
+    // its own mode).
+    bool Perform(Action action, ActionKind kind, std::function<void()> work);
     // The key press as a turn (the key map), when it is one; false otherwise.
     bool KeyTurn(const QKeyEvent& e);
     // The kept position before the last 崩す, 初期状態 or 開く, if any.
@@ -115,7 +121,18 @@ public:
     void RedrawAfterTurn() override;
     void ShowMoveCount(int count) override;
     void Listin(std::string_view echo) override;
-    bool Stopping() const override { return stopping_; }
+    bool Stopping() const override { return stopping_ || aborting_; }
+    // The window is closing (Stopping() is also true while an abort unwinds a solve).
+    bool Closing() const { return stopping_; }
+    // 中止 was pressed: until the running solve has ended, waits end at once and the executor
+    // stops after its quarter turn.
+    void BeginAbort() { aborting_ = true; }
+    // 停止/再開 shown pressed or not, without its toggle running a pause.
+    void ShowPausePressed(bool pressed);
+
+    // SessionListener: the controls follow the mode; a refused action beeps.
+    void SessionChanged(Changed what) override;
+    void SessionRefused(Action action, Mode mode) override;
     // While set, turns leave no line in the history (the short solver writes its lines itself).
     bool echoMuted = false;
 
@@ -227,7 +244,7 @@ private:
     void RebuildSurface(qreal devicePixelRatio);
 
     // Inside a running action: the formula as the user's own turns.
-    void RunTurns(std::string_view formula);
+    void RunTurns(std::string_view formula, Action source);
     // The work of the cube-changing commands, run as actions.
     void UndoAction();
     void RedoAction();
@@ -236,7 +253,8 @@ private:
     void OpenAction();
     // Brings back the kept position; asks first when something was done since it was kept.
     void RestoreAction();
-    // Enables the cube-changing controls unless input is locked (a solve, a mode).
+    // The one routine for the controls' states: enabled as the action table says for the mode
+    // (and the queue's lock), the turning controls shown or hidden as the mode has them.
     void UpdateInputLocks();
     // The edit menu's entries as the state now is.
     void UpdateEditMenu();
@@ -298,6 +316,7 @@ private:
     WindowTexts texts_;
     std::function<QString()> modeCaption_;
     bool paused_ = false;
+    bool aborting_ = false;  // 中止 pressed; the running solve unwinds
     bool endWithoutUnload_ = false;
 };
 

@@ -142,10 +142,7 @@ void ShortSolveController::AbortComputation() {
     }
     ++request_;  // whatever arrives for the old request is dropped
     progress_->hide();
-    if (purpose_ == Purpose::Solve)
-        w_.SetModeCaption([] { return tr("短手順: 中止しました。"); });
-    else
-        w_.SetModeCaption([] { return CoreText("手動モード"); });
+    w_.SetModeCaption([] { return CoreText("手動モード"); });
     Unlock();
     mode_ = Mode::Idle;
 }
@@ -272,6 +269,7 @@ void ShortSolveController::OnComputed(std::uint64_t request, search::ShortSoluti
 
 void ShortSolveController::Play() {
     mode_ = Mode::Playing;
+    w_.Session().SetMode(vx::Mode::ShortSolutionPlaying);
     MainState& st = w_.st;
     // The automatic solver's state while turning: counted moves from 0, pause and abort live.
     st.MoveRecord.clear();
@@ -280,7 +278,7 @@ void ShortSolveController::Play() {
     st.RunFlag = kTrue;
     st.AbortRequested = kFalse;
     w_.SetCountText("");
-    w_.cmdSTOP->setChecked(false);
+    w_.ShowPausePressed(false);
     w_.cmdSTOP->show();
     w_.cmdTYUSI->show();
 
@@ -317,7 +315,7 @@ void ShortSolveController::Play() {
         }
     }
     w_.echoMuted = false;
-    if (w_.Stopping()) return;
+    if (w_.Closing()) return;
     aborted = aborted || st.AbortRequested != kFalse;
     st.Solving = kFalse;
     st.AbortRequested = kFalse;
@@ -326,7 +324,7 @@ void ShortSolveController::Play() {
     w_.cmdTYUSI->hide();
     history->List1->setCurrentRow(-1);
     if (aborted)
-        w_.SetModeCaption([] { return tr("短手順: 中止しました。"); });
+        w_.SetModeCaption([] { return CoreText("手動モード"); });
     else
         w_.SetModeCaption([n = last_.obtm] { return tr("短手順 %1手で揃いました。").arg(n); });
     Unlock();
@@ -335,7 +333,8 @@ void ShortSolveController::Play() {
 
 void ShortSolveController::Lock() {
     w_.st.Solving = kTrue;  // the automatic solver and the pause button stay out meanwhile
-    w_.Solver().LockControls();
+    modeBeforeLock_ = w_.Session().CurrentMode();
+    w_.Session().SetMode(vx::Mode::ShortSearch);  // the controls follow the mode
     w_.cmdTYUSI->show();
 }
 
@@ -343,7 +342,7 @@ void ShortSolveController::Unlock() {
     w_.st.Solving = kFalse;
     w_.cmdSTOP->hide();
     w_.cmdTYUSI->hide();
-    w_.Solver().UnlockControls();
+    w_.Session().SetMode(modeBeforeLock_);
 }
 
 }  // namespace vx

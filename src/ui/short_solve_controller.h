@@ -17,6 +17,7 @@
 
 #include "model/cube.h"
 #include "search/short_solver.h"
+#include "session/action_table.h"
 
 class QProgressBar;
 
@@ -79,6 +80,7 @@ private:
     void ShowComputing();
 
     MainWindow& w_;
+    vx::Mode modeBeforeLock_ = vx::Mode::Idle;  // the session's mode given back by Unlock
     QProgressBar* progress_ = nullptr;
     Mode mode_ = Mode::Idle;
     Purpose purpose_ = Purpose::Solve;

@@ -48,9 +48,9 @@ void SolverController::Solve() {
     }
     BeginSolve(st);
     st.RedoTokens.clear();
-    w_.cmdSTOP->setChecked(false);
+    w_.ShowPausePressed(false);
     StartSolveStopWatch();
-    LockControls();
+    ModeScope solving(w_.Session(), Mode::StageSolveRunning);  // the controls follow the mode
     w_.History()->cmdCLEAR_Click();
     // At speed 0 nothing in the stages waits or serves events: the solve runs to its end in
     // one go, and the backing image, always kept, is shown when the event loop paints again.
@@ -58,23 +58,30 @@ void SolverController::Solve() {
     st.Solving = kFalse;
     w_.cmdSTOP->hide();
     w_.cmdTYUSI->hide();
-    UnlockControls();
+    // After an abort the stage line is back to its idle text, whatever a stage wrote last.
+    if (lastOutcome_ == SolveOutcome::Aborted) w_.SetModeCaption([] { return CoreText("手動モード"); });
 }
 
 void SolverController::PauseOrResume() {
     MainState& st = w_.st;
     // Only a running solve can be held: outside one nothing would ever let the pause go.
     if (st.RunFlag != kFalse && st.Solving == kFalse) return;
-    st.RunFlag = st.RunFlag != kFalse ? kFalse : kTrue;
-    ShowPaused(st.RunFlag == kFalse);
-    // The second click is served in here and ends this loop; so does a closing window.
+    const bool pause = st.RunFlag != kFalse;
+    st.RunFlag = pause ? kFalse : kTrue;
+    ShowPaused(pause);
+    if (!pause) return;  // the held loop below (an earlier call) ends
+    CubeSession& session = w_.Session();
+    const Mode from = session.CurrentMode();
+    session.SetMode(Mode::SolvePaused);
+    // The second click is served in here and ends this loop; so do 中止 and a closing window.
     while (st.RunFlag == kFalse && !w_.Stopping())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (session.CurrentMode() == Mode::SolvePaused) session.SetMode(from);
 }
 
 void SolverController::ShowPaused(bool paused) {
     // The button stays pressed, and the stage line and the title say so, until the resume.
-    w_.cmdSTOP->setChecked(paused);
+    w_.ShowPausePressed(paused);
     if (paused) {
         captionBeforePause_ = w_.ModeCaption();
         w_.SetModeCaption([before = captionBeforePause_] { return tr("%1（一時停止中）").arg(before ? before() : QString()); });
@@ -85,7 +92,19 @@ void SolverController::ShowPaused(bool paused) {
     }
 }
 
-void SolverController::Abort() { w_.st.AbortRequested = kTrue; }
+void SolverController::Abort() {
+    MainState& st = w_.st;
+    st.AbortRequested = kTrue;
+    if (st.Solving == kFalse) return;
+    // At once, paused or not: the turn now playing ends within its picture, a held solve lets go,
+    // and the window shows the stopped state before the solve has unwound.
+    w_.BeginAbort();
+    st.RunFlag = kTrue;
+    ShowPaused(false);
+    w_.cmdSTOP->hide();
+    w_.cmdTYUSI->hide();
+    w_.SetModeCaption([] { return CoreText("手動モード"); });
+}
 
 void SolverController::StartSolveStopWatch() {
     // The window is the stop-watch's host, with the clock its ON/OFF button uses.
@@ -93,27 +112,6 @@ void SolverController::StartSolveStopWatch() {
     StartStopWatch(w_.st, host, w_.StopWatchClock());
     host.SetTimeText("");
     host.SetCountText("");
-}
-
-void SolverController::LockControls() {
-    for (QPushButton* b : {w_.cmdModosi, w_.cmdHYOUJI, w_.cmdRND, w_.cmdTimer}) b->setEnabled(false);
-    w_.Frame1->hide();
-    for (ClickLabel* c : w_.Image2) c->hide();
-    for (QLabel* c : w_.Label3) c->setEnabled(false);
-    for (ClickLabel* c : w_.Label1) c->hide();
-    // Pause and abort take the place of the second solve button.
-    w_.cmdTANTEJUN->hide();
-    for (QAction* a : {w_.mnuJIDOU, w_.mnuTANTEJUN, w_.mnuTANCOPY}) a->setEnabled(false);
-}
-
-void SolverController::UnlockControls() {
-    for (QPushButton* b : {w_.cmdModosi, w_.cmdHYOUJI, w_.cmdRND, w_.cmdTimer}) b->setEnabled(true);
-    w_.Frame1->show();
-    for (ClickLabel* c : w_.Image2) c->show();
-    for (ClickLabel* c : w_.Label1) c->show();
-    for (QLabel* c : w_.Label3) c->setEnabled(true);
-    w_.cmdTANTEJUN->show();
-    for (QAction* a : {w_.mnuJIDOU, w_.mnuTANTEJUN, w_.mnuTANCOPY}) a->setEnabled(true);
 }
 
 void SolverController::SetStageCaption(std::string_view caption) {

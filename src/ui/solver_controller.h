@@ -32,7 +32,9 @@ public:
     // wait, until the second click (or the window closing) lets it go on. While it holds,
     // the button stays pressed and the stage line and the title say 一時停止中.
     void PauseOrResume();
-    // "中止": the running stage stops at its next check and the later ones do nothing.
+    // "中止": at once, paused or not: the turn playing ends within its picture, the running stage
+    // stops at its next check and the later ones do nothing; the window shows its idle captions
+    // straight away.
     void Abort();
 
     // How the last solve that ran its stages ended.
@@ -54,12 +56,6 @@ public:
     void StopTimer() override;
     void ShowSolverMessage(std::string_view text, std::string_view caption) override;
     void Wait(int ms) override;
-
-    // The controls that change the cube, locked while a solve runs (the short solver's too):
-    // the buttons disabled, the rotation frame and the pictures round the cube hidden, and the
-    // entries that start a solve out of reach.
-    void LockControls();
-    void UnlockControls();
 
 protected:
     // A main window that closes takes a shown message window with it, so the solve unwinds.

@@ -71,6 +71,13 @@ void CubeView::DrawGrid() {
     }
 }
 
+void CubeView::Render(const Cube& shown) {
+    ComputeAnchors();
+    surface.Clear();
+    DrawGrid();
+    PaintCube(shown);
+}
+
 void CubeView::PaintStickers(MainState& st) {
     st.Snapshot = st.CubeState;
     PaintCube(st.CubeState);

@@ -50,6 +50,10 @@ struct CubeView {
     void ComputeAnchors();
     // Blanks the area of the solid cube and draws all 60 grid lines of the six faces.
     void DrawGrid();
+    // The whole static picture of `shown` at the current scale: anchors, a blank surface, the
+    // grid, every sticker. Every change of position, colours, scale or language is drawn by this
+    // (through CubeViewWidget::Redraw); only the frames of a turning layer are drawn otherwise.
+    void Render(const Cube& shown);
     // Copies CubeState into Snapshot, then fills every sticker at its anchor (and marks it).
     void PaintStickers(MainState& st);
     // Fills every sticker at its anchor with the colour of `c` (the colour editor's cube).

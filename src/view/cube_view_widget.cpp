@@ -11,6 +11,11 @@ CubeViewWidget::CubeViewWidget(CubeView& view, std::function<void(qreal)> ratioC
     setAttribute(Qt::WA_OpaquePaintEvent);  // the image covers every pixel
 }
 
+void CubeViewWidget::Redraw(const Cube& shown) {
+    view_.Render(shown);
+    update();
+}
+
 void CubeViewWidget::paintEvent(QPaintEvent* e) {
     if (devicePixelRatioF() != view_.surface.DevicePixelRatio() && ratioChanged_) ratioChanged_(devicePixelRatioF());
     QPainter p(this);

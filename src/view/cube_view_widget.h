@@ -15,6 +15,10 @@ class CubeViewWidget : public QWidget {
 public:
     CubeViewWidget(CubeView& view, std::function<void(qreal)> ratioChanged, QWidget* parent = nullptr);
 
+    // The one redraw: the view renders `shown` into its backing image and this widget, the one
+    // that shows the image, asks to be painted.
+    void Redraw(const Cube& shown);
+
     // Called with the point (logical pixels) of every left-button press on the drawing itself
     // (not on a control over it); empty: presses are ignored.
     std::function<void(QPoint)> pressed;

@@ -142,7 +142,7 @@ TEST_F(ShortSolveWindow, AbortDuringPlaybackStopsAtOnceAndUnlocks) {
     EXPECT_LT(w->st.MoveCount, obtm);
     EXPECT_GE(w->st.MoveCount, 3);
     EXPECT_FALSE(IsSolved(w->st.CubeState));
-    EXPECT_EQ(Text("lblM1"), QString::fromUtf8("短手順: 中止しました。"));
+    EXPECT_EQ(Text("lblM1"), QString::fromUtf8("手動モード"));  // after an abort: the idle caption
     EXPECT_TRUE(w->cmdRND->isEnabled());
     EXPECT_FALSE(w->cmdTYUSI->isVisible());
     EXPECT_EQ(w->st.Solving, kFalse);
@@ -167,7 +167,7 @@ TEST_F(ShortSolveWindow, AbortOrCloseWhileComputingDropsTheResult) {
     EXPECT_FALSE(w->ShortSolver().Busy());
     EXPECT_TRUE(w->cmdRND->isEnabled());
     EXPECT_FALSE(w->Actions().Locked());
-    EXPECT_EQ(Text("lblM1"), QString::fromUtf8("短手順: 中止しました。"));
+    EXPECT_EQ(Text("lblM1"), QString::fromUtf8("手動モード"));  // after an abort: the idle caption
     QTest::qWait(1500);  // the search's time limit is 1 s: its result arrives and is dropped
     EXPECT_EQ(w->st.CubeState, start);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -322,16 +325,18 @@ TEST_F(SolverWindow, PauseHoldsTheSolveAndResumeCarriesOnToTheEnd) {
     EXPECT_EQ(w->lblM1->text(), "手動モード");
 }
 
-// An abort clicked while paused waits for the resume; then the centre stage stops at its next
-// check and the later stages do nothing.
-TEST_F(SolverWindow, AbortWhilePausedInTheCentreStageStopsAfterTheResume) {
+// 中止 while paused acts at once: the held solve lets go without a resume, no turn follows, and
+// the window is back to its idle captions (the pause mark gone from the stage line and the title).
+TEST_F(SolverWindow, AbortWhilePausedEndsTheSolveAtOnce) {
     w->st.AnimationSpeed = 1;
     w->st.AnimationEnabled = kFalse;
     Scramble(kScramble);
-    enum { Running, Pausing, Aborting, Resumed } phase = Running;
+    const QString title = w->windowTitle();
+    enum { Running, Pausing, Aborting, Rescued } phase = Running;
     std::string heldRecord;
+    Cube heldCube;
     QElapsedTimer held;
-    bool stood = true;
+    bool pausedShown = false;
     Driver driver([&] {
         switch (phase) {
             case Running:
@@ -341,16 +346,76 @@ TEST_F(SolverWindow, AbortWhilePausedInTheCentreStageStopsAfterTheResume) {
                 return false;
             case Pausing:
                 if (w->st.RunFlag != kFalse) return false;
+                pausedShown = w->cmdSTOP->isChecked() && w->windowTitle() != title &&
+                              w->Session().CurrentMode() == Mode::SolvePaused;
                 heldRecord = w->st.MoveRecord;
+                heldCube = w->st.CubeState;
                 held.start();
                 PostClick(w->cmdTYUSI);
                 phase = Aborting;
                 return false;
             case Aborting:
-                stood = stood && w->st.MoveRecord == heldRecord && w->st.RunFlag == kFalse;
-                if (held.elapsed() < 40) return false;
-                EXPECT_EQ(w->st.AbortRequested, kTrue);
+                // Only if the abort did not end the pause: let the solve go, so the test fails, not hangs.
+                if (held.elapsed() < 10000) return false;
                 PostClick(w->cmdSTOP);
+                phase = Rescued;
+                return true;
+            case Rescued:
+                return true;
+        }
+        return true;
+    });
+
+    w->cmdJIDOU->click();  // returns when the solve has ended
+
+    EXPECT_TRUE(pausedShown);
+    EXPECT_EQ(phase, Aborting);
+    // Not one turn after the pause: the cube as it was held; the record gains at most the token
+    // whose picture was showing when the pause came (its turn was made before the pause).
+    EXPECT_EQ(w->st.CubeState, heldCube);
+    EXPECT_TRUE(w->st.MoveRecord.ends_with(heldRecord));
+    EXPECT_LE(w->st.MoveRecord.size(), heldRecord.size() + 3);
+    EXPECT_EQ(w->Solver().LastOutcome(), SolveOutcome::Aborted);
+    EXPECT_FALSE(IsSolved(w->st.CubeState));
+    EXPECT_EQ(w->lblM1->text(), "手動モード");
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_FALSE(w->cmdSTOP->isChecked());
+    EXPECT_EQ(SeparatorLines(), 0);  // the later stages returned at once
+    EXPECT_TRUE(shown.empty());
+    ExpectIdleAndUnlocked();
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
+    EXPECT_EQ(w->st.MoveCount, w->lblTESU->text().trimmed().toInt());
+}
+
+// A screen reader's Toggle of 停止/再開 pauses and resumes like a click (the button's checked
+// state and the solve's agree).
+TEST_F(SolverWindow, TheAccessibleToggleOfPausePausesAndResumes) {
+    w->st.AnimationSpeed = 1;
+    w->st.AnimationEnabled = kFalse;
+    Scramble(kScramble);
+    const auto toggle = [this] {
+        // From a timer of its own: the pause holds inside the call, and the driver must go on ticking.
+        QTimer::singleShot(0, w.get(), [this] {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->cmdSTOP);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(a->actionInterface(), nullptr);
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        });
+    };
+    enum { Running, Pausing, Resumed } phase = Running;
+    bool paused = false;
+    Driver driver([&] {
+        switch (phase) {
+            case Running:
+                if (w->st.MoveCount < 5) return false;
+                toggle();
+                phase = Pausing;
+                return false;
+            case Pausing:
+                if (w->st.RunFlag != kFalse) return false;
+                paused = w->cmdSTOP->isChecked() && w->Session().CurrentMode() == Mode::SolvePaused &&
+                         w->lblM1->text().endsWith(QString::fromUtf8("（一時停止中）"));
+                toggle();
                 phase = Resumed;
                 return true;
             case Resumed:
@@ -361,21 +426,11 @@ TEST_F(SolverWindow, AbortWhilePausedInTheCentreStageStopsAfterTheResume) {
 
     w->cmdJIDOU->click();
 
+    EXPECT_TRUE(paused);
     EXPECT_EQ(phase, Resumed);
-    EXPECT_TRUE(stood);
-    EXPECT_EQ(w->Solver().LastOutcome(), SolveOutcome::Aborted);
-    EXPECT_FALSE(IsSolved(w->st.CubeState));
-    EXPECT_TRUE(w->lblM1->text().startsWith(kCentreStageText));
-    EXPECT_TRUE(w->Timer1->isActive());  // the stop-watch keeps ticking
-    EXPECT_EQ(w->st.AbortRequested, kTrue);
-    EXPECT_EQ(SeparatorLines(), 0);  // the later stages returned at once
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(IsSolved(w->st.CubeState));
+    EXPECT_FALSE(w->cmdSTOP->isChecked());
     ExpectIdleAndUnlocked();
-    EXPECT_EQ(w->st.MoveCount, w->lblTESU->text().trimmed().toInt());
-    // The stage line now reaches over the layer name 上中面 above the cube; it still takes clicks.
-    ClickLabel* name = w->Label1[14];
-    ASSERT_TRUE(w->lblM1->geometry().intersects(name->geometry()));
-    EXPECT_EQ(w->centralWidget()->childAt(name->geometry().center()), name);
 }
 
 TEST_F(SolverWindow, AClickOfTheSolveButtonDuringASolveIsIgnored) {
@@ -392,7 +447,7 @@ TEST_F(SolverWindow, AClickOfTheSolveButtonDuringASolveIsIgnored) {
 
     w->cmdJIDOU->click();
 
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 1);  // disabled while the solve runs: the second click does nothing
     EXPECT_EQ(shown.size(), 1u);  // one solve, one message
     EXPECT_TRUE(IsSolved(w->st.CubeState));
     ExpectIdleAndUnlocked();
