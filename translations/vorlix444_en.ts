@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
     <name>vx::AboutWindow</name>
@@ -412,8 +413,8 @@
         <translation>A move of the VORLIX notation is a layer (U D F B R L, u d f b r l, Uw Dw Fw Bw Rw Lw, uw rw fw, X Y Z) and a direction (+ - 2). For a formula in standard notation, choose the notation “Standard (WCA)”.</translation>
     </message>
     <message>
-        <source>標準記法の手ではありません。面 U D F B R L、2 層 Uw（u）、層の番号 2R 3Rw 2-3Rw、持ち替え x y z、向きは ' と 2 です。VORLIX 記法の式なら、記法を「VORLIX」にしてください。</source>
-        <translation>This is no move of standard notation. Faces U D F B R L, two layers Uw (u), layer numbers 2R 3Rw 2-3Rw, rotations x y z; the directions are ' and 2. For a formula in the VORLIX notation, choose the notation “VORLIX”.</translation>
+        <source>標準記法の手ではありません。面 U D F B R L、2 層 Uw（u）、層の番号 2R 3Rw 2-3Rw、持ち替え x y z、向きは &apos; と 2 です。VORLIX 記法の式なら、記法を「VORLIX」にしてください。</source>
+        <translation>This is no move of standard notation. Faces U D F B R L, two layers Uw (u), layer numbers 2R 3Rw 2-3Rw, rotations x y z; the directions are &apos; and 2. For a formula in the VORLIX notation, choose the notation “VORLIX”.</translation>
     </message>
     <message>
         <source>4×4×4 には真ん中の 1 層がありません（M E S は奇数の立方体の手です）。中の 2 層は 2-3Lw（m）、2-3Dw（e）、2-3Fw（s）と書きます。</source>
@@ -436,8 +437,8 @@
         <translation>x, y, z and m, e, s take no layer number.</translation>
     </message>
     <message>
-        <source>手の回数は 1 回（R）、逆回り（R'）、2 回（R2、R2'）だけです。繰り返し (…)n の n は 1 以上です。</source>
-        <translation>A move turns once (R), back (R') or twice (R2, R2'). In a repetition (…)n, n is 1 or more.</translation>
+        <source>手の回数は 1 回（R）、逆回り（R&apos;）、2 回（R2、R2&apos;）だけです。繰り返し (…)n の n は 1 以上です。</source>
+        <translation>A move turns once (R), back (R&apos;) or twice (R2, R2&apos;). In a repetition (…)n, n is 1 or more.</translation>
     </message>
     <message>
         <source>手と手の間には空白が要ります（R U）。</source>
@@ -774,6 +775,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>これは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。</source>
         <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
     </message>
+    <message>
+        <source>崩した手順: %1</source>
+        <translation>Scramble: %1</translation>
+    </message>
 </context>
 <context>
     <name>vx::ProgramFiles</name>
@@ -792,7 +797,7 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     </message>
     <message>
         <source>短手順 %1手（自動解法の手順）</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)</translation>
+        <translation>Short solution, %1 turns (the stage solver&apos;s turns)</translation>
     </message>
     <message>
         <source>短手順 %1手</source>
@@ -801,10 +806,6 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>短手順: すでに揃っています。</source>
         <translation>Short solve: the cube is already solved.</translation>
-    </message>
-    <message>
-        <source>短手順: 中止しました。</source>
-        <translation>Short solve: aborted.</translation>
     </message>
     <message>
         <source>短手順の表を準備しています…</source>

@@ -221,7 +221,7 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
 
     // The remembered notation; anything but "wca" reads as the program's own.
     const auto store = OpenSettingsStore();
-    notation_ = NotationFromName(store->value(kNotationKey).toString().toStdString()).value_or(Notation::Vorlix);
+    notation_ = StoredNotation();
     (notation_ == Notation::Wca ? optWCA : optVORLIX)->setChecked(true);
 
     // Settings lines 3 and 4 hold left and top in twips; without them the window stands at
@@ -324,6 +324,11 @@ void HistoryWindow::closeEvent(QCloseEvent* e) {
     cmdCLOSE_Click();
 }
 
+Notation StoredNotation() {
+    const auto store = OpenSettingsStore();
+    return NotationFromName(store->value(kNotationKey).toString().toStdString()).value_or(Notation::Vorlix);
+}
+
 void HistoryWindow::SetNotation(Notation n) {
     if (n != notation_) {
         // A formula in the box that reads in the old notation is rewritten in the new one.
@@ -332,6 +337,7 @@ void HistoryWindow::SetNotation(Notation n) {
         notation_ = n;
         for (int i = 0; i < List1->count(); ++i) ShowLine(List1->item(i), RawOf(List1->item(i)));
         OpenSettingsStore()->setValue(kNotationKey, QString::fromUtf8(NotationName(n).data()));
+        if (notationChanged) notationChanged(n);
     }
     QRadioButton* on = n == Notation::Wca ? optWCA : optVORLIX;
     if (!on->isChecked()) on->setChecked(true);

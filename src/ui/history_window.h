@@ -30,6 +30,10 @@ namespace vx {
 // The notation chosen under 記法 (VORLIX or 標準 (WCA), remembered in the settings store)
 // decides how typed text is read and how the list and the copies show the moves. The list
 // keeps every line in the program's notation and shows it in the chosen one.
+// The notation last chosen (kept in the settings), for windows that show formulas before the
+// history window has been opened.
+Notation StoredNotation();
+
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +61,8 @@ public:
     // The notation of typed text, the list and the copies; a change is remembered.
     Notation CurrentNotation() const { return notation_; }
     void SetNotation(Notation n);
+    // Told after the user chose another notation (the main window's scramble line follows).
+    std::function<void(Notation)> notationChanged;
 
     // The clipboard in the chosen notation: the move record (oldest first, one line), every
     // line of the list, the formulas of the last automatic solve (one a line), the selected

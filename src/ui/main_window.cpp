@@ -27,6 +27,7 @@
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
 #include "notation/facelets.h"
+#include "notation/printer.h"
 #include "notation/text_kind.h"
 #include "solver/letter_tables.h"
 #include "ui/colour_scheme.h"
@@ -323,6 +324,15 @@ void MainWindow::BuildButtonsAndLabels() {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetBackground(l, 0xFFFFFF);
     }
+    // The last scramble, so a real cube can be scrambled the same way (selectable; 手順記録をコピー
+    // copies it with the turns since).
+    lblScramble = label("lblScramble", "", TwipsRect(240, 8640, 12555, 570), 9);
+    lblScramble->setWordWrap(true);
+    lblScramble->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblScramble->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblScramble->setFocusPolicy(Qt::NoFocus);
+    texts_.Bind([this] { ShowScramble(); });
+
     Label13 = new ClickLabel(client_);
     Label13->setObjectName("Label13");
     texts_.Bind([this] { Label13->setText(tr("手数")); });
@@ -524,6 +534,7 @@ HistoryWindow* MainWindow::History() {
             st, [this](std::string_view f) { return EnqueueFormula(std::string(f), Action::TypedFormula); }, this);
         history_->SetInputEnabled(!actions_->Locked());
         history_->scramble = [this] { return session_.LastScramble(); };
+        history_->notationChanged = [this](Notation) { ShowScramble(); };
     }
     return history_;
 }
@@ -824,7 +835,25 @@ void MainWindow::ShowPausePressed(bool pressed) {
     cmdSTOP->setChecked(pressed);
 }
 
+void MainWindow::PlaceInClientArea(QWidget* w, QRect at100) {
+    PlaceScaled(w, client_, at100, scale_ ? scale_->Scale() : 1.0);
+}
+
+void MainWindow::ShowScramble() {
+    const std::string& tokens = session_.LastScramble();
+    if (tokens.empty()) {
+        lblScramble->clear();
+        lblScramble->setToolTip(QString());
+        return;
+    }
+    const Notation notation = history_ ? history_->CurrentNotation() : StoredNotation();
+    const QString text = tr("崩した手順: %1").arg(Utf8(PrintFormula(tokens, notation)));
+    lblScramble->setText(text);
+    lblScramble->setToolTip(text);
+}
+
 void MainWindow::SessionChanged(Changed what) {
+    if (Has(what, Changed::Scramble)) ShowScramble();
     if (Has(what, Changed::Mode))
         UpdateInputLocks();
     else

@@ -132,6 +132,11 @@ public:
 
     // SessionListener: the controls follow the mode; a refused action beeps.
     void SessionChanged(Changed what) override;
+    // The scramble line: the session's last scramble in the chosen notation, in the language now.
+    void ShowScramble();
+    // A control a controller adds to the client area later: placed at its design place at 100 %
+    // (twips) as the window's scale now is, and rescaled with the rest.
+    void PlaceInClientArea(QWidget* w, QRect at100);
     void SessionRefused(Action action, Mode mode) override;
     // While set, turns leave no line in the history (the short solver writes its lines itself).
     bool echoMuted = false;
@@ -176,6 +181,7 @@ public:
     QLabel* lblJikan = nullptr;
     ClickLabel* Label13 = nullptr;
     QLabel* lblTESU = nullptr;
+    QLabel* lblScramble = nullptr;  // the last scramble, in the chosen notation (empty: none)
     QGroupBox* Frame1 = nullptr;
     std::array<QLabel*, 3> Label3{};  // the "180°" captions in the frame
     std::array<ClickLabel*, 9> Image1{};

@@ -72,10 +72,11 @@ QString Summary(const search::ShortSolution& s) {
 ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
     showRefusal = [this](const QString& text) { ShowError(&w_, text); };
     setClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
-    progress_ = new QProgressBar(w_.centralWidget());
+    progress_ = new QProgressBar();
     progress_->setObjectName("prgTANTEJUN");
-    progress_->setGeometry(TwipsRect(840, 600, 2880, 255));
     progress_->setFont(GothicFont(9));
+    // Under the mode line, at the window's scale (the caption above it grows with the scale too).
+    w_.PlaceInClientArea(progress_, TwipsRect(840, 600, 2880, 255));
     progress_->setTextVisible(true);
     progress_->hide();
     // The phase lines of the history name their phases in the chosen language.

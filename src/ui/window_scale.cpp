@@ -88,6 +88,13 @@ void ScaleFont(QWidget* w, double scale) {
     w->setFont(f);
 }
 
+void PlaceScaled(QWidget* w, QWidget* area, QRect at100, double scale) {
+    w->setParent(area);
+    w->setProperty(kGeometryAt100, at100);
+    w->setGeometry(ScaleRect(at100, scale));
+    ScaleFont(w, scale);
+}
+
 void ScaleWidgets(QWidget* root, double scale) {
     ScaleFont(root, scale);
     for (QWidget* c : root->findChildren<QWidget*>()) {

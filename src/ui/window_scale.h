@@ -44,6 +44,10 @@ void ScaleWidgets(QWidget* root, double scale);
 // The same for a font of its own (menus): only the font.
 void ScaleFont(QWidget* w, double scale);
 
+// A widget added to a scaled area after it was laid out: placed at `at100` (the design's place at
+// 100 %) as the area's scale now is, and kept there by later rescales like the others.
+void PlaceScaled(QWidget* w, QWidget* area, QRect at100, double scale);
+
 // The central widget of the main window: it holds the client area (laid out at 100 % when it
 // is handed over) centred on the background colour, at the largest scale that fits, so
 // resizing or maximising the window scales everything in proportion. Its size hint is the

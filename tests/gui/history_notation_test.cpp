@@ -20,6 +20,7 @@
 #include "ui/settings_store.h"
 #include "ui/solver_controller.h"
 #include "ui/solver_message.h"
+#include "ui/translation.h"
 #include "window_fixture.h"
 
 using namespace vx;
@@ -269,15 +270,22 @@ TEST_F(HistoryNotation, PasteAndTakingALineIntoTheBox) {
     EXPECT_EQ(h->Text1->text(), "");
 }
 
-// After 崩す the scramble is the history's first line and the start of 手順記録をコピー, in the
-// chosen notation, with the turns made since after it; 元に戻す brings back the one before.
+// After 崩す the scramble is the history's first line, the main window's scramble line and the
+// start of 手順記録をコピー, in the chosen notation and language, with the turns made since after
+// it; 元に戻す brings back the one before.
 TEST_F(HistoryNotation, TheScrambleIsListedAndCopiedWithTheRecord) {
+    EXPECT_EQ(w->lblScramble->text(), "");
     w->Actions().Enqueue(ActionKind::Short, [this] { w->Session().Scramble({"R+", "u-", "Fw2"}); });
     ASSERT_EQ(Lines(), QStringList{"R+ u- Fw2 "});
+    EXPECT_EQ(w->lblScramble->text(), "崩した手順: R+ u- Fw2");
     emit h->mnuCOPY->aboutToShow();  // the menu's entries follow the state as it opens
     EXPECT_TRUE(h->mnuCopyRecord->isEnabled());
     h->SetNotation(Notation::Wca);
     EXPECT_EQ(Lines(), QStringList{"R 2U' Fw2 "});
+    EXPECT_EQ(w->lblScramble->text(), "崩した手順: R 2U' Fw2");
+    SetLanguage(Language::English);
+    EXPECT_EQ(w->lblScramble->text(), "Scramble: R 2U' Fw2");
+    SetLanguage(Language::Japanese);
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "R 2U' Fw2");
     w->EnqueueFormula("D+");
@@ -287,8 +295,10 @@ TEST_F(HistoryNotation, TheScrambleIsListedAndCopiedWithTheRecord) {
     w->cmdHYOUJI->click();
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "");
+    EXPECT_EQ(w->lblScramble->text(), "");
     w->mnuUndo->trigger();  // right after 初期状態: the scrambled cube, its record and its lines
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "R 2U' Fw2 D");
     EXPECT_EQ(Lines().first(), "R 2U' Fw2 ");
+    EXPECT_EQ(w->lblScramble->text(), "崩した手順: R 2U' Fw2");
 }

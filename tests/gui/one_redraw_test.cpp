@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "ui/colour_editor.h"
 #include "ui/colour_scheme.h"
+#include "ui/short_solve_controller.h"
 #include "ui/window_scale.h"
 #include "window_fixture.h"
 
@@ -100,6 +103,26 @@ TEST_F(SeenWindow, AColourSchemeChangeShowsAtOnce) {
         EXPECT_EQ(seen(Face::F, 1), SolvedCube()(Face::F, 1)) << percent;
         dialog->cmdStandard->click();
         EXPECT_EQ(Seen(), SolvedCube()) << percent;
+        w.reset();
+    }
+}
+
+// The short solver's progress bar stands under the mode line at every scale (the line's text
+// grows with the scale; a bar left at its 100 % place covered it from 150 % on), and the
+// scramble line stays inside the client area, under the lowest buttons.
+TEST_F(SeenWindow, TheProgressBarAndTheScrambleLineCoverNothing) {
+    for (int percent : {75, 100, 150, 200}) {
+        OpenAt(percent);
+        w->SetModeCaption([] { return QStringLiteral("短手順の表を準備しています…"); });
+        QWidget* bar = w->ShortSolver().Progress();
+        ASSERT_EQ(bar->parentWidget(), w->lblM1->parentWidget()) << percent;
+        EXPECT_FALSE(bar->geometry().intersects(w->lblM1->geometry())) << percent;
+        EXPECT_GT(bar->geometry().top(), w->lblM1->geometry().top()) << percent;
+        QWidget* client = w->lblScramble->parentWidget();
+        EXPECT_TRUE(client->rect().contains(w->lblScramble->geometry())) << percent;
+        for (const char* name : {"cmdEND", "cmdTYUSI"})
+            EXPECT_FALSE(w->lblScramble->geometry().intersects(client->findChild<QWidget*>(name)->geometry()))
+                << percent << name;
         w.reset();
     }
 }
