@@ -189,6 +189,7 @@ public:
     QAction* mnuJIDOU = nullptr;
     QAction* mnuTANTEJUN = nullptr;
     QAction* mnuTANCOPY = nullptr;
+    QAction* mnuTimer = nullptr;  // タイマー Ctrl+T: the timer window
     QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
     QMenu* mnuLanguage = nullptr;  // 設定 → 言語 / Language
     QAction* mnuJapanese = nullptr;
@@ -276,6 +277,8 @@ private:
     void mnuTANCOPY_Click();
     void mnuKuzusi_Click(bool randomState);
     void mnuHaishoku_Click();
+    // Opens the timer window (made on first use) and brings it to the front.
+    void mnuTimer_Click();
 
     void cmdEND_Click();
     void mnuEND_Click();
