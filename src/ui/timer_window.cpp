@@ -54,6 +54,11 @@ constexpr double kFontPoints = 9.75;
 constexpr double kDisplayPoints = 48;
 constexpr double kCallPoints = 15;
 constexpr int kPictureWidth = 240;
+// A space pressed again at the moment it was let go (the window system's time), or this soon
+// after by the clock, is the held key's repeat: X11 repeats come as a release and a press with
+// one time stamp, which Qt marks as repeats only when both are already queued (not so under
+// load), and no hand lets go of a key and presses it again within 50 ms.
+constexpr std::int64_t kRepeatGapMs = 50;
 
 std::string Joined(const std::vector<std::string>& tokens) {
     std::string s;
@@ -224,6 +229,7 @@ void TimerWindow::Build() {
     lblScramble->setMinimumWidth(320);
     lblPicture = label("lblPicture");
     lblPicture->setAlignment(Qt::AlignCenter);
+    lblPicture->setFixedSize(PictureSize(PictureKind::Net, kPictureWidth));
     cmdApply = button("cmdApply", QT_TR_NOOP("画面のキューブに適用(&A)"));
     cmdNext = button("cmdNext", QT_TR_NOOP("次のスクランブル(&X)"));
     connect(cmdApply, &QPushButton::clicked, this, &TimerWindow::ApplyScramble);
@@ -388,10 +394,15 @@ void TimerWindow::Build() {
 
 void TimerWindow::SetScale(double scale) {
     scale_ = scale;
-    for (auto [w, points] : fontPoints_) w->setFont(GothicFont(points * scale));
-    lblTime->setMinimumHeight(static_cast<int>(90 * scale));
+    // The texts follow the scale; the big display and the picture grow at most by half, so the
+    // window still fits a full-HD screen at 200 %.
+    const double large = std::min(scale, 1.5);
+    for (auto [w, points] : fontPoints_) w->setFont(GothicFont(points * (w == this ? scale : large)));
+    lblTime->setMinimumHeight(static_cast<int>(90 * large));
     lblScramble->setMinimumWidth(static_cast<int>(320 * scale));
+    lblPicture->setFixedSize(PictureSize(PictureKind::Net, static_cast<int>(kPictureWidth * large)));
     ShowScramble();
+    if (const QScreen* s = screen()) resize(sizeHint().boundedTo(s->availableGeometry().size()));
 }
 
 void TimerWindow::changeEvent(QEvent* e) {
@@ -805,7 +816,7 @@ void TimerWindow::ShowScramble() {
     search::ApplyTokens(cube, scramble_);
     PictureOptions options;
     options.kind = PictureKind::Net;
-    options.width = static_cast<int>(kPictureWidth * scale_);
+    options.width = lblPicture->width();
     options.palette = LoadPalette();
     lblPicture->setPixmap(QPixmap::fromImage(PictureImage(cube, options)));
 }
@@ -967,6 +978,19 @@ bool TimerWindow::eventFilter(QObject* watched, QEvent* e) {
     if (key->isAutoRepeat()) return true;
     const std::int64_t now = Now();
     if (type == QEvent::KeyPress) {
+        const bool sameMoment = key->timestamp() != 0 && key->timestamp() == releaseStamp_;
+        if (space && beforeRelease_ && (sameMoment || now - releaseAt_ <= kRepeatGapMs)) {
+            // A held key's repeat that the platform did not mark (X11 under load): the release
+            // before it never was, so the timer goes back to where it stood.
+            machine_ = *beforeRelease_;
+            beforeRelease_.reset();
+            machine_.TakeEvents();
+            spaceSent_ = true;
+            HandleEvents();
+            ShowDisplay();
+            return true;
+        }
+        beforeRelease_.reset();
         if (space) {
             machine_.SpaceDown(now);
             spaceSent_ = true;
@@ -976,6 +1000,9 @@ bool TimerWindow::eventFilter(QObject* watched, QEvent* e) {
             machine_.OtherKeyDown(now);
         }
     } else if (space && spaceSent_) {
+        beforeRelease_ = machine_;
+        releaseAt_ = now;
+        releaseStamp_ = key->timestamp();
         machine_.SpaceUp(now);
         spaceSent_ = false;
     }

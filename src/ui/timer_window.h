@@ -169,6 +169,11 @@ private:
     std::vector<std::string> scramble_;
     std::uint64_t scrambleRequest_ = 0;
     bool spaceSent_ = false;
+    // The timer as it stood before the last release of the space bar, and when that was: a
+    // press right after it shows the release to be a key repeat.
+    std::optional<stats::TimerMachine> beforeRelease_;
+    std::int64_t releaseAt_ = 0;
+    quint64 releaseStamp_ = 0;
     bool engaged_ = false;
     int lastCall_ = 0;  // 8 or 12: the call shown
     std::vector<UndoStep> undo_;

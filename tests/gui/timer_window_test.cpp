@@ -150,6 +150,29 @@ TEST_F(TimerTest, SpaceLetGoTooEarlyOrEscapeStartsNothing) {
     EXPECT_EQ(scrambles, 1);
 }
 
+TEST_F(TimerTest, UnmarkedRepeatsOfAHeldSpaceNeitherStartNorRestartTheTime) {
+    // X11 under load: a held key's repeat comes as a release and a press, unmarked.
+    SpaceDown(0);
+    SpaceUp(660);
+    SpaceDown(661);
+    At(700);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Ready);
+    SpaceUp(1000);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Running);
+    SpaceDown(5000);  // stops
+    SpaceUp(5660);
+    SpaceDown(5690);
+    At(6500);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Stopped);
+    SpaceUp(6600);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Stopped);
+    ASSERT_EQ(t->Solves().size(), 1u);
+    EXPECT_EQ(t->Solves()[0].solve.timeMs, 4000);
+    // A press well after the release is a new attempt.
+    SpaceDown(7000);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Holding);
+}
+
 TEST_F(TimerTest, WhileTheTimerRunsKeysAreItsOwnNotTheButtons) {
     Solve(5000);
     SpaceDown(10'000);
