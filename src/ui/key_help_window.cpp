@@ -16,6 +16,12 @@ QString ShortcutHelpText() {
            KeyHelpWindow::tr("  Ctrl+S                保存") + "\n" + KeyHelpWindow::tr("  Ctrl+O                開く") +
            "\n" + KeyHelpWindow::tr("  Ctrl+T                タイマー") + "\n" + KeyHelpWindow::tr("  F1                    ヘルプ") + "\n" +
            KeyHelpWindow::tr("  F10                   メニュー") + "\n" +
+           KeyHelpWindow::tr("  Ctrl+H                次の一手（自動解法の次の手）") + "\n" +
+           KeyHelpWindow::tr("  Ctrl+P                再生（解法を一手ずつ見る）") + "\n" +
+           KeyHelpWindow::tr("  ← / →                 再生: １手戻る / １手進む") + "\n" +
+           KeyHelpWindow::tr("  Home / End            再生: 最初 / 最後") + "\n" +
+           KeyHelpWindow::tr("  Space                 再生: 再生 / 一時停止") + "\n" +
+           KeyHelpWindow::tr("  1–9, 0                再生: １〜10番目の段階の初めへ") + "\n" +
            KeyHelpWindow::tr("  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー") + "\n";
 }
 

@@ -35,10 +35,12 @@
 #include "ui/colour_editor.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/hint_window.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
 #include "ui/key_map.h"
 #include "ui/message_box.h"
+#include "ui/player_window.h"
 #include "ui/screen_twips.h"
 #include "ui/settings_store.h"
 #include "ui/short_solve_controller.h"
@@ -62,6 +64,7 @@ QString ReplacementWord(Replacement r) {
         case Replacement::Open: return QCoreApplication::translate("vx::MainWindow", "開く");
         case Replacement::Paste: return QCoreApplication::translate("vx::MainWindow", "貼り付け");
         case Replacement::ColourEdit: return QCoreApplication::translate("vx::MainWindow", "色を塗る");
+        case Replacement::Playback: return QCoreApplication::translate("vx::MainWindow", "再生");
     }
     return {};
 }
@@ -124,6 +127,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildClickTargets();
     BuildButtonsAndLabels();
     BuildSolveEntries();
+    BuildStudyEntries();
 
     cmdSTOP->setCheckable(true);  // pressed while the solve is paused
 
@@ -378,7 +382,7 @@ void MainWindow::BuildSolveEntries() {
         mnuJIDOU->setText(tr("自動解法"));
         mnuTANTEJUN->setText(tr("短手順で解く"));
         mnuTANCOPY->setText(tr("短手順をコピー"));
-        mnuTimer->setText(tr("タイマー..."));
+        mnuTimer->setText(tr("タイマー…"));
         mnuKuzusiKaiten->setText(tr("崩す: %1手のランダム回転").arg(25));
         mnuKuzusiJoutai->setText(tr("崩す: ランダムな状態（競技の崩し方）"));
     });
@@ -931,6 +935,32 @@ void MainWindow::mnuHaishoku_Click() {
     colours_->activateWindow();
 }
 
+
+void MainWindow::BuildStudyEntries() {
+    mnuKAIHOU->addSeparator();
+    mnuHINT = mnuKAIHOU->addAction(QString());
+    mnuHINT->setObjectName("mnuHINT");
+    mnuHINT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(mnuHINT, &QAction::triggered, this, &MainWindow::mnuHINT_Click);
+    mnuPLAYER = mnuKAIHOU->addAction(QString());
+    mnuPLAYER->setObjectName("mnuPLAYER");
+    mnuPLAYER->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mnuPLAYER, &QAction::triggered, this, &MainWindow::mnuPLAYER_Click);
+    texts_.Bind([this] {
+        mnuHINT->setText(tr("次の一手"));
+        mnuPLAYER->setText(tr("再生…"));
+    });
+}
+
+void MainWindow::mnuHINT_Click() {
+    if (!hint_) hint_ = new HintWindow(*this);
+    hint_->ShowHint();
+}
+
+void MainWindow::mnuPLAYER_Click() {
+    if (!player_) player_ = new PlayerWindow(*this);
+    player_->Open();
+}
 
 void MainWindow::cmdEND_Click() { close(); }
 

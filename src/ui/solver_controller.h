@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "model/cube.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
 
@@ -35,6 +37,8 @@ public:
     // "中止": the running stage stops at its next check and the later ones do nothing.
     void Abort();
 
+    // The position the last solve that ran its stages started from (none before the first).
+    const std::optional<Cube>& LastStart() const { return lastStart_; }
     // How the last solve that ran its stages ended.
     SolveOutcome LastOutcome() const { return lastOutcome_; }
     // The message window, or null before its first use.
@@ -73,6 +77,7 @@ private:
     MainWindow& w_;
     SolverMessage* messg_ = nullptr;  // owned by the main window, made on first use
     SolveOutcome lastOutcome_ = SolveOutcome::Solved;
+    std::optional<Cube> lastStart_;
     std::function<QString()> captionBeforePause_;  // set while paused
 };
 
