@@ -804,8 +804,8 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
     </message>
     <message>
-        <source>タイマー...</source>
-        <translation>Timer...</translation>
+        <source>タイマー…</source>
+        <translation>Timer…</translation>
     </message>
     <message>
         <source>再生</source>
