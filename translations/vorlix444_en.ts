@@ -480,6 +480,45 @@ The formula was not run.</translation>
     </message>
 </context>
 <context>
+    <name>vx::HintWindow</name>
+    <message>
+        <source>次の一手</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>この手を打つ</source>
+        <translation>Play this move</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>段階: %1</source>
+        <translation>Stage: %1</translation>
+    </message>
+    <message>
+        <source>揃っています</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>次の一手はありません。</source>
+        <translation>There is no next move.</translation>
+    </message>
+    <message>
+        <source>解けない配置です</source>
+        <translation>This position cannot be solved</translation>
+    </message>
+    <message>
+        <source>次の一手が見つかりません</source>
+        <translation>No next move found</translation>
+    </message>
+    <message>
+        <source>自動解法はこの配置から解けませんでした。</source>
+        <translation>The automatic solver did not solve this position.</translation>
+    </message>
+</context>
+<context>
     <name>vx::HistoryWindow</name>
     <message>
         <source>式入力</source>
@@ -593,6 +632,34 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>  Ctrl+T                タイマー</source>
+        <translation>  Ctrl+T                Timer</translation>
+    </message>
+    <message>
+        <source>  Ctrl+H                次の一手（自動解法の次の手）</source>
+        <translation>  Ctrl+H                next move (the automatic solver&apos;s next turn)</translation>
+    </message>
+    <message>
+        <source>  Ctrl+P                再生（解法を一手ずつ見る）</source>
+        <translation>  Ctrl+P                player (a solution move by move)</translation>
+    </message>
+    <message>
+        <source>  ← / →                 再生: １手戻る / １手進む</source>
+        <translation>  ← / →                 player: one move back / forward</translation>
+    </message>
+    <message>
+        <source>  Home / End            再生: 最初 / 最後</source>
+        <translation>  Home / End            player: start / end</translation>
+    </message>
+    <message>
+        <source>  Space                 再生: 再生 / 一時停止</source>
+        <translation>  Space                 player: play / pause</translation>
+    </message>
+    <message>
+        <source>  1–9, 0                再生: １〜10番目の段階の初めへ</source>
+        <translation>  1–9, 0                player: start of stage 1 to 10</translation>
     </message>
 </context>
 <context>
@@ -776,8 +843,179 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
     </message>
     <message>
+        <source>タイマー…</source>
+        <translation>Timer…</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>the player</translation>
+    </message>
+    <message>
+        <source>次の一手</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>再生…</source>
+        <translation>Player…</translation>
+    </message>
+    <message>
         <source>崩した手順: %1</source>
         <translation>Scramble: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vx::PlayerWindow</name>
+    <message>
+        <source>再生</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>自動解法の手順（今の配置から）</source>
+        <translation>Automatic solver (from the cube now)</translation>
+    </message>
+    <message>
+        <source>最後の自動解法</source>
+        <translation>Last automatic solve</translation>
+    </message>
+    <message>
+        <source>最後の短手順</source>
+        <translation>Last short solution</translation>
+    </message>
+    <message>
+        <source>最後の崩し（完成から）</source>
+        <translation>Last scramble (from solved)</translation>
+    </message>
+    <message>
+        <source>入力した手順（今の配置から）</source>
+        <translation>Typed formula (from the cube now)</translation>
+    </message>
+    <message>
+        <source>手順を入力して Enter</source>
+        <translation>Type a formula and press Enter</translation>
+    </message>
+    <message>
+        <source>読み込む</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>最初</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>最初へ (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>◀ 1手</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>1手戻る (←)</source>
+        <translation>One move back (←)</translation>
+    </message>
+    <message>
+        <source>1手 ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>1手進む (→)</source>
+        <translation>One move forward (→)</translation>
+    </message>
+    <message>
+        <source>最後</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>最後へ (End)</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>再生 / 一時停止 (Space)</source>
+        <translation>Play / pause (Space)</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>段階</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>段階をクリックすると、その初めへ移ります（キー 1〜9、0）</source>
+        <translation>Click a stage to go to its start (keys 1–9, 0)</translation>
+    </message>
+    <message>
+        <source>置くピースを強調</source>
+        <translation>Highlight the pieces placed</translation>
+    </message>
+    <message>
+        <source>この状態で終わる</source>
+        <translation>Finish here</translation>
+    </message>
+    <message>
+        <source>キューブを表示中の手の状態にして再生を終わります（元に戻すで取り消せます）</source>
+        <translation>Makes the cube the position shown and closes the player (Restore takes it back)</translation>
+    </message>
+    <message>
+        <source>元に戻して終わる</source>
+        <translation>Finish, cube as before</translation>
+    </message>
+    <message>
+        <source>キューブを再生を始める前の状態のままにして終わります (Esc)</source>
+        <translation>Closes the player and leaves the cube as it was before (Esc)</translation>
+    </message>
+    <message>
+        <source>いまは再生できません。自動解法や色の入力が終わってから開いてください。</source>
+        <translation>The player cannot open now. Open it once the solve or the colour input has ended.</translation>
+    </message>
+    <message>
+        <source>自動解法で解いた手順はまだありません。</source>
+        <translation>There is no automatic solve yet.</translation>
+    </message>
+    <message>
+        <source>揃っているので、再生する手順はありません。</source>
+        <translation>The cube is solved: there are no moves to play.</translation>
+    </message>
+    <message>
+        <source>短手順で解いた手順はまだありません。</source>
+        <translation>There is no short solution yet.</translation>
+    </message>
+    <message>
+        <source>崩した手順はまだありません。</source>
+        <translation>There is no scramble yet.</translation>
+    </message>
+    <message>
+        <source>手順を入力してください。</source>
+        <translation>Type a formula.</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>全体: OBTM %1  STM %2  ETM %3</source>
+        <translation>Total: OBTM %1  STM %2  ETM %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2手</source>
+        <translation>%1 / %2 moves</translation>
+    </message>
+    <message>
+        <source>次: %1</source>
+        <translation>next: %1</translation>
+    </message>
+    <message>
+        <source>段階 %1/%2: %3（%4手）</source>
+        <translation>Stage %1/%2: %3 (%4 moves)</translation>
+    </message>
+    <message>
+        <source>‖ 一時停止</source>
+        <translation>‖ Pause</translation>
+    </message>
+    <message>
+        <source>▶ 再生</source>
+        <translation>▶ Play</translation>
     </message>
 </context>
 <context>
@@ -841,6 +1079,526 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>%1（一時停止中）</source>
         <translation>%1 (paused)</translation>
+    </message>
+</context>
+<context>
+    <name>vx::StepTexts</name>
+    <message>
+        <source>白のセンター</source>
+        <translation>White centres</translation>
+    </message>
+    <message>
+        <source>白のセンター４枚を１つの面に集めます。</source>
+        <translation>Brings the four white centre stickers together on one face.</translation>
+    </message>
+    <message>
+        <source>黄のセンター</source>
+        <translation>Yellow centres</translation>
+    </message>
+    <message>
+        <source>白の反対の面に黄のセンター４枚を集めます。</source>
+        <translation>Brings the four yellow centre stickers together on the face opposite white.</translation>
+    </message>
+    <message>
+        <source>赤のセンター</source>
+        <translation>Red centres</translation>
+    </message>
+    <message>
+        <source>側面の１つに赤のセンター４枚を集めます。</source>
+        <translation>Brings the four red centre stickers together on one side face.</translation>
+    </message>
+    <message>
+        <source>青のセンター</source>
+        <translation>Blue centres</translation>
+    </message>
+    <message>
+        <source>赤の隣の面に青のセンター４枚を集めます。</source>
+        <translation>Brings the four blue centre stickers together on the face beside red.</translation>
+    </message>
+    <message>
+        <source>橙と緑のセンター</source>
+        <translation>Orange and green centres</translation>
+    </message>
+    <message>
+        <source>橙のセンター４枚を集めると、残りの面に緑の４枚もそろい、６面のセンターが完成します。</source>
+        <translation>Brings the four orange centre stickers together; the green ones are then complete on the last face, and all six centres are done.</translation>
+    </message>
+    <message>
+        <source>エッジのペア</source>
+        <translation>Edge pairs</translation>
+    </message>
+    <message>
+        <source>同じ色の組のエッジを２枚ずつ並べて12組のペアにします。ここから先は3×3×3と同じように解けます。</source>
+        <translation>Puts the edge wings of the same two colours side by side, twelve pairs in all. From here on the cube solves like a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>クロス</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>白を上、赤を右に持ち、白の４つのエッジをそれぞれの位置と向きにそろえます。</source>
+        <translation>With white up and red right, brings the four white edges to their places, the right way round.</translation>
+    </message>
+    <message>
+        <source>１段目のコーナー</source>
+        <translation>First-layer corners</translation>
+    </message>
+    <message>
+        <source>白の４つのコーナーを入れて、１段目を完成させます。</source>
+        <translation>Puts in the four white corners: the first layer is complete.</translation>
+    </message>
+    <message>
+        <source>中段のエッジ</source>
+        <translation>Middle-layer edges</translation>
+    </message>
+    <message>
+        <source>上下を返して中段の４つのエッジを入れ、下の２段を完成させます。</source>
+        <translation>Turns the cube over and puts in the four edges of the middle layer: the first two layers are complete.</translation>
+    </message>
+    <message>
+        <source>最終段のコーナーの位置</source>
+        <translation>Last-layer corner places</translation>
+    </message>
+    <message>
+        <source>黄を上にして、黄のコーナーをそれぞれの位置へ動かします。</source>
+        <translation>With yellow up, moves the yellow corners to their places.</translation>
+    </message>
+    <message>
+        <source>最終段のエッジの位置</source>
+        <translation>Last-layer edge places</translation>
+    </message>
+    <message>
+        <source>黄のエッジをそれぞれの位置へ動かします。</source>
+        <translation>Moves the yellow edges to their places.</translation>
+    </message>
+    <message>
+        <source>PLLパリティ</source>
+        <translation>PLL parity</translation>
+    </message>
+    <message>
+        <source>２つのエッジを入れ替えます。3×3×3では起こらない、4×4×4だけの場合です。</source>
+        <translation>Swaps two edges: a case only a 4×4×4 has, never a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>最終段のコーナーの向き</source>
+        <translation>Last-layer corner orientation</translation>
+    </message>
+    <message>
+        <source>黄が上を向くまで、黄のコーナーをその場でひねります。</source>
+        <translation>Twists the yellow corners in place until yellow faces up.</translation>
+    </message>
+    <message>
+        <source>最終段のエッジの向き</source>
+        <translation>Last-layer edge orientation</translation>
+    </message>
+    <message>
+        <source>黄が上を向くまで、黄のエッジをその場で裏返します。</source>
+        <translation>Flips the yellow edges in place until yellow faces up.</translation>
+    </message>
+    <message>
+        <source>OLLパリティ</source>
+        <translation>OLL parity</translation>
+    </message>
+    <message>
+        <source>エッジ１つだけが裏返った形を直します。3×3×3にはない、4×4×4だけの場合です。</source>
+        <translation>Mends a single flipped edge: a case only a 4×4×4 has, never a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>持ち替え</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>そろった立方体を回して、初めの向きに戻します（回転だけで、手数には入りません）。</source>
+        <translation>Turns the solved cube back to the way it was held (a rotation only, no move counted in OBTM or STM).</translation>
+    </message>
+    <message>
+        <source>探索が始める向きに立方体を持ち替えます（回転だけです）。</source>
+        <translation>Holds the cube the way the search starts from (a rotation only).</translation>
+    </message>
+    <message>
+        <source>上と下の面に、その２色のセンターだけを集めます。</source>
+        <translation>Brings only the centres of the two colours of the top and bottom onto those faces.</translation>
+    </message>
+    <message>
+        <source>残りのセンターをそれぞれの向かい合う面の組に分け、エッジを組ごとに分けます。</source>
+        <translation>Sorts the remaining centres onto their pairs of opposite faces and sorts the edges into their groups.</translation>
+    </message>
+    <message>
+        <source>センターを完成させ、エッジをすべてペアにします。</source>
+        <translation>Completes the centres and pairs every edge.</translation>
+    </message>
+    <message>
+        <source>ペアになったエッジとコーナーを、3×3×3として解きます。</source>
+        <translation>Solves the paired edges and the corners as a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>探索が解を見つけられなかったので、自動解法の手順で解きます。</source>
+        <translation>The search found no solution, so the automatic solver&apos;s moves solve the cube.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TimerWindow</name>
+    <message>
+        <source>セッション(&amp;S):</source>
+        <translation>&amp;Session:</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;R)</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>セッションの削除</source>
+        <translation>Delete session</translation>
+    </message>
+    <message>
+        <source>画面のキューブに適用(&amp;A)</source>
+        <translation>&amp;Apply to the cube on screen</translation>
+    </message>
+    <message>
+        <source>次のスクランブル(&amp;X)</source>
+        <translation>Ne&amp;xt scramble</translation>
+    </message>
+    <message>
+        <source>スクランブル</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>WCAインスペクション（15秒）(&amp;I)</source>
+        <translation>WCA &amp;inspection (15 s)</translation>
+    </message>
+    <message>
+        <source>+2(&amp;2)</source>
+        <translation>+&amp;2</translation>
+    </message>
+    <message>
+        <source>DNF(&amp;D)</source>
+        <translation>&amp;DNF</translation>
+    </message>
+    <message>
+        <source>コメント(&amp;C)</source>
+        <translation>&amp;Comment</translation>
+    </message>
+    <message>
+        <source>削除(&amp;E)</source>
+        <translation>D&amp;elete</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>選んだ記録（なければ最新）に +2 を付けます。もう一度押すと外します</source>
+        <translation>Gives the selected solve (the newest when none is selected) +2; press again to take it off</translation>
+    </message>
+    <message>
+        <source>選んだ記録（なければ最新）を DNF にします。もう一度押すと外します</source>
+        <translation>Makes the selected solve (the newest when none is selected) a DNF; press again to take it off</translation>
+    </message>
+    <message>
+        <source>ペナルティ、コメント、削除を取り消します</source>
+        <translation>Takes back the last penalty, comment or deletion</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>最遅</source>
+        <translation>Worst</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>csTimerから読み込む(&amp;O)...</source>
+        <translation>&amp;Open a csTimer file...</translation>
+    </message>
+    <message>
+        <source>csTimer形式で書き出す(&amp;W)...</source>
+        <translation>&amp;Write a csTimer file...</translation>
+    </message>
+    <message>
+        <source>タイマー － VORLIX444</source>
+        <translation>Timer - VORLIX444</translation>
+    </message>
+    <message>
+        <source>スペースキーを押し続け、表示が緑になったら離すとスタート。何かキーを押すと止まります。Escで取り消し。</source>
+        <translation>Hold the space bar; when the display turns green, let go to start. Any key stops the time. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>記録のデータベースが壊れていたため、別の名前で残し、新しいデータベースを作りました。
+%1</source>
+        <translation>The solve database was damaged: it was kept under another name and a new database was made.
+%1</translation>
+    </message>
+    <message>
+        <source>記録のデータベースの場所に別のプログラムのファイルがあったため、別の名前で残し、新しいデータベースを作りました。
+%1</source>
+        <translation>Another program&apos;s file stood where the solve database belongs: it was kept under another name and a new database was made.
+%1</translation>
+    </message>
+    <message>
+        <source>記録のデータベースは新しい版のプログラムで作られたため開けません。記録は保存されません。
+%1</source>
+        <translation>The solve database was written by a newer version of the program and cannot be opened. Solves are not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>記録のデータベースを開けません。記録は保存されません。
+%1
+%2</source>
+        <translation>The solve database cannot be opened. Solves are not saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>記録は保存されません（データベースを開けません）。</source>
+        <translation>Solves are not saved (the database cannot be opened).</translation>
+    </message>
+    <message>
+        <source>セッション%1</source>
+        <translation>Session %1</translation>
+    </message>
+    <message>
+        <source>新しいセッションの名前:</source>
+        <translation>Name of the new session:</translation>
+    </message>
+    <message>
+        <source>セッションを作れませんでした。
+%1</source>
+        <translation>The session could not be made.
+%1</translation>
+    </message>
+    <message>
+        <source>セッションの新しい名前:</source>
+        <translation>New name of the session:</translation>
+    </message>
+    <message>
+        <source>セッションの名前を変えられませんでした。
+%1</source>
+        <translation>The session could not be renamed.
+%1</translation>
+    </message>
+    <message>
+        <source>セッション「%1」と、その%2回の記録を削除します。元に戻せません。</source>
+        <translation>Deletes the session “%1” and its %2 solves. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>セッションを削除できませんでした。
+%1</source>
+        <translation>The session could not be deleted.
+%1</translation>
+    </message>
+    <message>
+        <source>%1（DNF %2）</source>
+        <translation>%1 (DNF %2)</translation>
+    </message>
+    <message>
+        <source>記録を書き換えられませんでした。
+%1</source>
+        <translation>The solve could not be changed.
+%1</translation>
+    </message>
+    <message>
+        <source>%1回目の記録のコメント:</source>
+        <translation>Comment on solve %1:</translation>
+    </message>
+    <message>
+        <source>記録を削除できませんでした。
+%1</source>
+        <translation>The solve could not be deleted.
+%1</translation>
+    </message>
+    <message>
+        <source>元に戻せませんでした。
+%1</source>
+        <translation>It could not be undone.
+%1</translation>
+    </message>
+    <message>
+        <source>ファイルが空です。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>JSONとして読めません（%1）。</source>
+        <translation>This is not valid JSON (%1).</translation>
+    </message>
+    <message>
+        <source>csTimerのファイルは1つのJSONオブジェクトです。</source>
+        <translation>A csTimer file is one JSON object.</translation>
+    </message>
+    <message>
+        <source>セッションは記録のリストでなければなりません。</source>
+        <translation>A session must be a list of solves.</translation>
+    </message>
+    <message>
+        <source>記録は [[ペナルティ, ミリ秒], スクランブル, コメント, 日時] のリストでなければなりません。</source>
+        <translation>A solve must be a list [[penalty, ms], scramble, comment, date].</translation>
+    </message>
+    <message>
+        <source>記録にタイム、スクランブル、コメント、日時がそろっていません。</source>
+        <translation>A solve needs its time, scramble, comment and date.</translation>
+    </message>
+    <message>
+        <source>ペナルティは 0、2000（+2）、-1（DNF）のどれかです。</source>
+        <translation>The penalty must be 0, 2000 (+2) or -1 (DNF).</translation>
+    </message>
+    <message>
+        <source>タイムは0以上の整数（ミリ秒）でなければなりません。</source>
+        <translation>The time must be a whole, non-negative number of milliseconds.</translation>
+    </message>
+    <message>
+        <source>スクランブルが文字列ではありません。</source>
+        <translation>The scramble is not a string.</translation>
+    </message>
+    <message>
+        <source>コメントが文字列ではありません。</source>
+        <translation>The comment is not a string.</translation>
+    </message>
+    <message>
+        <source>日時が整数（秒）ではありません。</source>
+        <translation>The date is not a whole number of seconds.</translation>
+    </message>
+    <message>
+        <source>properties の sessionData が読めません。</source>
+        <translation>properties.sessionData cannot be read.</translation>
+    </message>
+    <message>
+        <source>同じセッションが2回あります。</source>
+        <translation>The same session is there twice.</translation>
+    </message>
+    <message>
+        <source>1行目が No.;Time;Comment;Scramble;Date;P.1 ではありません。</source>
+        <translation>The first line is not No.;Time;Comment;Scramble;Date;P.1.</translation>
+    </message>
+    <message>
+        <source>項目の数が違います。</source>
+        <translation>The number of fields is wrong.</translation>
+    </message>
+    <message>
+        <source>タイムが 12.34、12.34+、DNF(12.34) のどれでもありません。</source>
+        <translation>The time is not 12.34, 12.34+ or DNF(12.34).</translation>
+    </message>
+    <message>
+        <source>日時が YYYY-MM-DD HH:MM:SS ではありません。</source>
+        <translation>The date is not YYYY-MM-DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>引用符が閉じていません。</source>
+        <translation>A quote is not closed.</translation>
+    </message>
+    <message>
+        <source>UTF-8のテキストではありません。</source>
+        <translation>This is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>%1行 %2桁</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1番目の記録</source>
+        <translation>solve %1</translation>
+    </message>
+    <message>
+        <source>このファイルは読み込めません: %1</source>
+        <translation>This file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>このファイルは読み込めません（%1）: %2</source>
+        <translation>This file cannot be read (%1): %2</translation>
+    </message>
+    <message>
+        <source>csTimerのファイル (*.json *.txt *.csv);;すべてのファイル (*)</source>
+        <translation>csTimer files (*.json *.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>csTimerから読み込む</source>
+        <translation>Open a csTimer file</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません。
+%1
+%2</source>
+        <translation>The file cannot be opened.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>読み込んだ記録を保存できませんでした。何も追加していません。
+%1</source>
+        <translation>The solves read could not be saved; nothing was added.
+%1</translation>
+    </message>
+    <message>
+        <source>%1個のセッション、%2回の記録を読み込みました。</source>
+        <translation>Read %1 sessions with %2 solves.</translation>
+    </message>
+    <message>
+        <source>csTimer JSON（すべてのセッション） (*.json);;CSV（このセッション） (*.csv)</source>
+        <translation>csTimer JSON, every session (*.json);;CSV, this session (*.csv)</translation>
+    </message>
+    <message>
+        <source>csTimer形式で書き出す</source>
+        <translation>Write a csTimer file</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。
+%1
+%2</source>
+        <translation>The file cannot be written.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 に書き出しました。</source>
+        <translation>Written to %1.</translation>
+    </message>
+    <message>
+        <source>スクランブルを作っています…</source>
+        <translation>Making a scramble…</translation>
+    </message>
+    <message>
+        <source>スクランブルを画面のキューブに適用しました。</source>
+        <translation>The scramble was applied to the cube on screen.</translation>
+    </message>
+    <message>
+        <source>画面のキューブは今は動かせません。</source>
+        <translation>The cube on screen cannot be turned now.</translation>
+    </message>
+    <message>
+        <source>8秒</source>
+        <translation>8 seconds</translation>
+    </message>
+    <message>
+        <source>12秒</source>
+        <translation>12 seconds</translation>
+    </message>
+    <message>
+        <source>記録を保存できませんでした。
+%1</source>
+        <translation>The solve could not be saved.
+%1</translation>
     </message>
 </context>
 <context>

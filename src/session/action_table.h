@@ -19,8 +19,9 @@ enum class Mode : std::uint8_t {
     ShortSearch,           // 短手順で解く (or the random-state 崩す) computes on its worker
     ShortSolutionPlaying,  // 短手順で解く plays the solution it found
     ColourEditing,         // 色を塗る: the palette paints the picture, nothing turns
+    Playback,              // 再生: the player steps through a solution; the cube waits until it closes
 };
-inline constexpr std::size_t kModeCount = 7;
+inline constexpr std::size_t kModeCount = 8;
 
 // Everything the user can ask for. Every way of turning the cube is an action of its own, so
 // a mode can tell a click from a line of the history.
@@ -49,8 +50,9 @@ enum class Action : std::uint8_t {
     CopySolution,     // 短手順をコピー: the last short solution
     Paste,            // 配置を貼り付け
     Quit,             // 終了
+    Playback,         // 再生: the player opened, and the cube it leaves at its step
 };
-inline constexpr std::size_t kActionCount = 24;
+inline constexpr std::size_t kActionCount = 25;
 
 constexpr std::size_t Index(Mode m) { return static_cast<std::size_t>(m); }
 constexpr std::size_t Index(Action a) { return static_cast<std::size_t>(a); }
@@ -65,32 +67,33 @@ struct Row {
 };
 
 // One row per action, one column per mode, in the order of the enums (checked below).
-//                                  Idle Turning Run Paused Search Playing Editing
+//                                  Idle Turning Run Paused Search Playing Editing Playback
 inline constexpr std::array<Row, kActionCount> kRows{{
-    {Action::TurnByClick,     {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::TurnByKey,       {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::TurnFromHistory, {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::TypedFormula,    {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Undo,            {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Redo,            {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Restore,         {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Scramble,        {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Reset,           {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Open,            {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Save,            {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
-    {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n}},
-    {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n}},
-    {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y}},
-    {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
-    {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
-    {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
-    {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
-    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y}},
-    {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n}},
-    {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y}},
+    {Action::TurnByClick,     {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::TurnByKey,       {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::TurnFromHistory, {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::TypedFormula,    {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Undo,            {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Redo,            {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Restore,         {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Scramble,        {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Reset,           {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Open,            {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Save,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
+    {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n,      n}},
+    {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n,      n}},
+    {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y,      n}},
+    {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
+    {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
+    {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
+    {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
+    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y,      Y}},
+    {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
+    {Action::Playback,        {Y,   Y,      n,  n,     n,     n,      n,      n}},
 }};
 
 constexpr bool RowsInEnumOrder() {
@@ -109,14 +112,14 @@ constexpr bool Allowed(Mode mode, Action action) {
 // Names for messages, logs and tests.
 constexpr std::string_view ModeName(Mode m) {
     constexpr std::array<std::string_view, kModeCount> names{
-        "Idle", "Turning", "StageSolveRunning", "SolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing"};
+        "Idle", "Turning", "StageSolveRunning", "SolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing", "Playback"};
     return names[Index(m)];
 }
 constexpr std::string_view ActionName(Action a) {
     constexpr std::array<std::string_view, kActionCount> names{
         "TurnByClick", "TurnByKey", "TurnFromHistory", "TypedFormula", "Undo", "Redo", "Restore", "Scramble",
         "Reset", "Open", "Save", "StageSolve", "ShortSolve", "ColourEdit", "PauseResume", "Abort", "StopWatch",
-        "Language", "Scale", "Notation", "Copy", "CopySolution", "Paste", "Quit"};
+        "Language", "Scale", "Notation", "Copy", "CopySolution", "Paste", "Quit", "Playback"};
     return names[Index(a)];
 }
 

@@ -58,7 +58,7 @@ public:
 
 // The commands that replace the whole position, each one undoable step (元に戻す, or Ctrl+Z
 // right after it).
-enum class Replacement : std::uint8_t { Scramble, Reset, Open, Paste, ColourEdit };
+enum class Replacement : std::uint8_t { Scramble, Reset, Open, Paste, ColourEdit, Playback };
 
 // What one wrong 崩す, 初期状態, 開く, paste or painting would lose: the cube with its letter
 // tables, the move record and count, the redo list, the history lines and the last scramble.
@@ -115,7 +115,7 @@ public:
     bool ScrambleRandomTurns(const UniformSource& uniform);
     // 初期状態: the restore point kept, the solved cube, stop-watch, record and history cleared.
     bool Reset();
-    // 開く, a paste or the colour editor's result (`action`: Open, Paste or ColourEdit): the
+    // 開く, a paste, the colour editor's result or the player's step (`action`: Open, Paste, ColourEdit or Playback): the
     // restore point kept, then `replace` changes the state; when it fails (false) the state and
     // the restore point are as before.
     bool Replace(Action action, Replacement kind, const std::function<bool(MainState&)>& replace);

@@ -37,14 +37,17 @@
 #include "ui/colour_editor.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/hint_window.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
 #include "ui/key_map.h"
 #include "ui/message_box.h"
+#include "ui/player_window.h"
 #include "ui/screen_twips.h"
 #include "ui/settings_store.h"
 #include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
+#include "ui/timer_window.h"
 #include "ui/turn_pictures.h"
 #include "ui/window_scale.h"
 #include "ui/qt_text.h"
@@ -63,6 +66,7 @@ QString ReplacementWord(Replacement r) {
         case Replacement::Open: return QCoreApplication::translate("vx::MainWindow", "開く");
         case Replacement::Paste: return QCoreApplication::translate("vx::MainWindow", "貼り付け");
         case Replacement::ColourEdit: return QCoreApplication::translate("vx::MainWindow", "色を塗る");
+        case Replacement::Playback: return QCoreApplication::translate("vx::MainWindow", "再生");
     }
     return {};
 }
@@ -125,6 +129,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildClickTargets();
     BuildButtonsAndLabels();
     BuildSolveEntries();
+    BuildStudyEntries();
 
     cmdSTOP->setCheckable(true);  // pressed while the solve is paused
     session_.AddListener(this);
@@ -376,6 +381,12 @@ void MainWindow::BuildSolveEntries() {
     mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
 
+    mnuKAIHOU->addSeparator();
+    mnuTimer = mnuKAIHOU->addAction(QString());
+    mnuTimer->setObjectName("mnuTimer");
+    mnuTimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(mnuTimer, &QAction::triggered, this, &MainWindow::mnuTimer_Click);
+
     mnuSettei->addSeparator();
     auto* group = new QActionGroup(this);
     mnuKuzusiKaiten = mnuSettei->addAction(QString());
@@ -387,6 +398,7 @@ void MainWindow::BuildSolveEntries() {
         mnuJIDOU->setText(tr("自動解法"));
         mnuTANTEJUN->setText(tr("短手順で解く"));
         mnuTANCOPY->setText(tr("短手順をコピー"));
+        mnuTimer->setText(tr("タイマー…"));
         mnuKuzusiKaiten->setText(tr("崩す: %1手のランダム回転").arg(25));
         mnuKuzusiJoutai->setText(tr("崩す: ランダムな状態（競技の崩し方）"));
     });
@@ -707,6 +719,28 @@ void MainWindow::mnuTANCOPY_Click() {
         SetModeCaption([] { return tr("短手順: コピーする手順がまだありません。"); });
 }
 
+void MainWindow::mnuTimer_Click() {
+    auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        TimerHooks hooks;
+        hooks.notation = [this] { return History()->CurrentNotation(); };
+        hooks.applyScramble = [this](const std::vector<std::string>& tokens) {
+            return actions_->Enqueue(ActionKind::Short, [this, tokens] {
+                if (stopping_) return;
+                session_.Scramble(tokens);
+                UpdateEditMenu();
+            });
+        };
+        // While the real cube is timed the cube on the screen stays as it is.
+        hooks.engaged = [this](bool on) { actions_->SetModeLock(QStringLiteral("計時"), on); };
+        timer = new TimerWindow(TimerDatabasePath(), std::move(hooks), this);
+    }
+    timer->SetScale(scale_->Scale());
+    timer->show();
+    timer->raise();
+    timer->activateWindow();
+}
+
 void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setValue(kScrambleModeKey, randomState); }
 
 void MainWindow::mnuUndo_Click() {
@@ -997,6 +1031,32 @@ void MainWindow::mnuHaishoku_Click() {
     colours_->activateWindow();
 }
 
+
+void MainWindow::BuildStudyEntries() {
+    mnuKAIHOU->addSeparator();
+    mnuHINT = mnuKAIHOU->addAction(QString());
+    mnuHINT->setObjectName("mnuHINT");
+    mnuHINT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(mnuHINT, &QAction::triggered, this, &MainWindow::mnuHINT_Click);
+    mnuPLAYER = mnuKAIHOU->addAction(QString());
+    mnuPLAYER->setObjectName("mnuPLAYER");
+    mnuPLAYER->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(mnuPLAYER, &QAction::triggered, this, &MainWindow::mnuPLAYER_Click);
+    texts_.Bind([this] {
+        mnuHINT->setText(tr("次の一手"));
+        mnuPLAYER->setText(tr("再生…"));
+    });
+}
+
+void MainWindow::mnuHINT_Click() {
+    if (!hint_) hint_ = new HintWindow(*this);
+    hint_->ShowHint();
+}
+
+void MainWindow::mnuPLAYER_Click() {
+    if (!player_) player_ = new PlayerWindow(*this);
+    player_->Open();
+}
 
 void MainWindow::cmdEND_Click() { close(); }
 

@@ -37,8 +37,10 @@ class ColourSchemeDialog;
 class ClickLabel;
 class ColourEditor;
 class CubeViewWidget;
+class HintWindow;
 class HistoryWindow;
 class KeyHelpWindow;
+class PlayerWindow;
 class ShortSolveController;
 class SolverController;
 class WindowScale;
@@ -212,6 +214,9 @@ public:
     QAction* mnuJIDOU = nullptr;
     QAction* mnuTANTEJUN = nullptr;
     QAction* mnuTANCOPY = nullptr;
+    QAction* mnuHINT = nullptr;    // 次の一手 (Ctrl+H)
+    QAction* mnuPLAYER = nullptr;  // 再生 (Ctrl+P)
+    QAction* mnuTimer = nullptr;  // タイマー Ctrl+T: the timer window
     QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
     QMenu* mnuLanguage = nullptr;  // 設定 → 言語 / Language
     QAction* mnuJapanese = nullptr;
@@ -233,6 +238,8 @@ private:
     // The menu 解法 and the scramble options of 設定, with the button 短手順で解く.
     void BuildSolveEntries();
     void BuildLanguageMenu();
+    // 次の一手 and 再生 in the menu 解法; their windows are their own (hint_window, player_window).
+    void BuildStudyEntries();
     // The language chosen in the menu: remembered, and taken at once.
     void ChooseLanguage(Language language);
     // The captions sized to their texts, fitted to the current language's texts.
@@ -300,6 +307,10 @@ private:
     void mnuTANCOPY_Click();
     void mnuKuzusi_Click(bool randomState);
     void mnuHaishoku_Click();
+    void mnuHINT_Click();
+    void mnuPLAYER_Click();
+    // Opens the timer window (made on first use) and brings it to the front.
+    void mnuTimer_Click();
 
     void cmdEND_Click();
     void mnuEND_Click();
@@ -309,6 +320,8 @@ private:
     QPointer<AnimationDialog> anime_;  // open while shown; it deletes itself on closing
     QPointer<AboutWindow> about_;
     QPointer<KeyHelpWindow> keyHelp_;
+    QPointer<HintWindow> hint_;
+    QPointer<PlayerWindow> player_;
     ActionQueue* actions_ = nullptr;
     QPointer<ColourSchemeDialog> colours_;
     WindowScale* scale_ = nullptr;  // owned by the window as a child object

@@ -110,9 +110,11 @@ void ShortSolveController::Solve() {
         w_.SetModeCaption([] { return tr("短手順: すでに揃っています。"); });
         return;
     }
-    auto solution = ComputeAndWait(st.CubeState, Purpose::Solve);
+    const Cube start = st.CubeState;
+    auto solution = ComputeAndWait(start, Purpose::Solve);
     if (!solution) return;
     last_ = std::move(*solution);
+    lastStart_ = start;
     Play();
 }
 

@@ -56,6 +56,8 @@ public:
     bool Computing() const { return mode_ == Mode::Computing; }
     // The last solution shown (also one that was aborted while playing).
     const search::ShortSolution& Last() const { return last_; }
+    // The position the last solution solves (none before the first).
+    const std::optional<Cube>& LastStart() const { return lastStart_; }
     QProgressBar* Progress() const { return progress_; }
 
     // Shows a refusal (the window's error box).
@@ -88,6 +90,7 @@ private:
     Cube position_{};            // the cube the awaited request solves
     std::optional<search::ShortSolution> result_;  // arrived for the awaited request
     search::ShortSolution last_;
+    std::optional<Cube> lastStart_;
 
     struct Worker {
         std::thread thread;

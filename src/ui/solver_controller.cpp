@@ -46,6 +46,7 @@ void SolverController::Solve() {
         showRefusal(CoreText(kUnsolvablePositionMessage) + "\n" + PositionFaultText(verdict));
         return;
     }
+    lastStart_ = st.CubeState;
     BeginSolve(st);
     st.RedoTokens.clear();
     w_.ShowPausePressed(false);

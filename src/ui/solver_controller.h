@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "model/cube.h"
 #include "solver/solver_driver.h"
 #include "solver/solver_host.h"
 
@@ -37,6 +39,8 @@ public:
     // straight away.
     void Abort();
 
+    // The position the last solve that ran its stages started from (none before the first).
+    const std::optional<Cube>& LastStart() const { return lastStart_; }
     // How the last solve that ran its stages ended.
     SolveOutcome LastOutcome() const { return lastOutcome_; }
     // The message window, or null before its first use.
@@ -69,6 +73,7 @@ private:
     MainWindow& w_;
     SolverMessage* messg_ = nullptr;  // owned by the main window, made on first use
     SolveOutcome lastOutcome_ = SolveOutcome::Solved;
+    std::optional<Cube> lastStart_;
     std::function<QString()> captionBeforePause_;  // set while paused
 };
 

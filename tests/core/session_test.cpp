@@ -101,6 +101,7 @@ bool RunAction(CubeSession& s, Action a) {
             });
         case Action::Paste: return s.PlacePosition(a, Replacement::Paste, Applied("L-"));
         case Action::ColourEdit: return s.PlacePosition(a, Replacement::ColourEdit, Applied("D-"));
+        case Action::Playback: return s.PlacePosition(a, Replacement::Playback, Applied("F2"));
         default: return s.Ask(a);
     }
 }
@@ -108,7 +109,7 @@ bool RunAction(CubeSession& s, Action a) {
 constexpr Mode kModes[] = {Mode::Idle,        Mode::Turning,
                            Mode::StageSolveRunning, Mode::SolvePaused,
                            Mode::ShortSearch, Mode::ShortSolutionPlaying,
-                           Mode::ColourEditing};
+                           Mode::ColourEditing, Mode::Playback};
 
 }  // namespace
 
@@ -153,7 +154,7 @@ TEST(ActionTable, KeyRules) {
         const bool owned = m != Mode::Idle && m != Mode::Turning;
         for (Action a : {Action::TurnByClick, Action::TurnByKey, Action::TurnFromHistory, Action::TypedFormula,
                          Action::Undo, Action::Redo, Action::Restore, Action::Scramble, Action::Reset, Action::Open,
-                         Action::Paste, Action::StageSolve, Action::ShortSolve, Action::ColourEdit})
+                         Action::Paste, Action::StageSolve, Action::ShortSolve, Action::ColourEdit, Action::Playback})
             EXPECT_EQ(Allowed(m, a), !owned) << ModeName(m) << " " << ActionName(a);
     }
     // 中止 reaches every solver mode, the paused one included; 停止/再開 the turns of either solver.
@@ -162,6 +163,12 @@ TEST(ActionTable, KeyRules) {
     EXPECT_FALSE(Allowed(Mode::ShortSearch, Action::PauseResume));
     EXPECT_TRUE(Allowed(Mode::ShortSolutionPlaying, Action::PauseResume));
     EXPECT_FALSE(Allowed(Mode::Idle, Action::Abort));
+    // The player holds the cube where it was until it is left: no solver's pause or abort, no
+    // stop-watch, but the copies (the last short solution too) and the files' saving.
+    EXPECT_FALSE(Allowed(Mode::Playback, Action::PauseResume));
+    EXPECT_FALSE(Allowed(Mode::Playback, Action::Abort));
+    EXPECT_FALSE(Allowed(Mode::Playback, Action::StopWatch));
+    EXPECT_TRUE(Allowed(Mode::Playback, Action::CopySolution));
 }
 
 TEST(CubeSession, EachActionIsReportedOnceWithWhatItChanged) {
