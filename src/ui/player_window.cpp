@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -164,34 +165,58 @@ QPolygonF PlayerPicture::StickerAt(Face face, int cell) const {
     return StickerOutline(PictureKind::Oblique, face, cell, PictureWidth()).translated(PictureCorner());
 }
 
+namespace {
+
+// A colour darkened towards black: the dimmed stickers keep their hue, so the picture still reads.
+StickerColor Dimmed(StickerColor c) {
+    const auto part = [c](int shift) { return ((c >> shift) & 0xFF) * 2 / 5; };
+    return static_cast<StickerColor>(part(0) | (part(8) << 8) | (part(16) << 16));
+}
+
+// The polygon shrunk towards its middle by `by` (1: the polygon itself, 0: its middle point).
+QPolygonF Shrunk(const QPolygonF& polygon, double by) {
+    QPointF middle;
+    for (const QPointF& pt : polygon) middle += pt;
+    middle /= static_cast<double>(polygon.size());
+    QPolygonF out;
+    for (const QPointF& pt : polygon) out << middle + (pt - middle) * by;
+    return out;
+}
+
+}  // namespace
+
 void PlayerPicture::Paint(QPainter& p) const {
     p.fillRect(rect(), Qt::white);
     const int width = PictureWidth();
     p.save();
     p.translate(PictureCorner());
+    const bool lighting = highlight_ && highlighted_.any();
+    // The colours are the palette's; with a highlight, every sticker not lit is drawn darkened.
+    Cube shown = cube_;
+    for (std::size_t i = 0; i < shown.s.size(); ++i) {
+        shown.s[i] = palette.Shown(shown.s[i]);
+        if (lighting && !highlighted_[i]) shown.s[i] = Dimmed(shown.s[i]);
+    }
     PictureOptions options;
-    options.width = width;
-    options.palette = palette;
-    PaintPicture(p, cube_, options);
-    if (highlight_ && highlighted_.any()) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        // The rest dimmed: a dark veil darkens every colour, white and yellow included.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 150));
+    options.width = width;  // the standard palette: the colours above are drawn as they are
+    PaintPicture(p, shown, options);
+    if (lighting) {
+        // The lit stickers framed black with a white line inside, seen on any colour at any size.
+        QPainterPath black, white;
+        black.setFillRule(Qt::OddEvenFill);
+        white.setFillRule(Qt::OddEvenFill);
         for (Face face : kAllFaces)
-            for (int cell = 1; cell <= 16; ++cell)
-                if (!highlighted_[static_cast<std::size_t>(Sticker(face, cell))])
-                    p.drawPolygon(StickerOutline(PictureKind::Oblique, face, cell, width));
-        // The highlighted stickers outlined black and white, seen on any colour at any size.
-        const double line = std::max(2.0, width / 110.0);
-        p.setBrush(Qt::NoBrush);
-        for (const auto& [colour, thickness] : {std::pair{QColor(Qt::black), line}, std::pair{QColor(Qt::white), line / 2.5}}) {
-            p.setPen(QPen(colour, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            for (Face face : kAllFaces)
-                for (int cell = 1; cell <= 16; ++cell)
-                    if (highlighted_[static_cast<std::size_t>(Sticker(face, cell))])
-                        p.drawPolygon(StickerOutline(PictureKind::Oblique, face, cell, width));
-        }
+            for (int cell = 1; cell <= 16; ++cell) {
+                if (!highlighted_[static_cast<std::size_t>(Sticker(face, cell))]) continue;
+                const QPolygonF outline = StickerOutline(PictureKind::Oblique, face, cell, width);
+                black.addPolygon(Shrunk(outline, 1.0));
+                black.addPolygon(Shrunk(outline, 0.78));
+                white.addPolygon(Shrunk(outline, 0.88));
+                white.addPolygon(Shrunk(outline, 0.82));
+            }
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillPath(black, Qt::black);
+        p.fillPath(white, Qt::white);
     }
     p.restore();
 }
