@@ -415,6 +415,8 @@ TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed)
     EXPECT_TRUE(timer->isVisible());
     QTest::keyPress(timer->lblTime, Qt::Key_Space);
     EXPECT_TRUE(w->Actions().Locked());
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Timing);
+    EXPECT_FALSE(w->Session().Allows(Action::TurnByKey));
     int refusals = 0;
     w->Actions().refused = [&] { ++refusals; };
     const Cube before = w->st.CubeState;
@@ -424,6 +426,7 @@ TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed)
     QTest::keyClick(timer->lblTime, Qt::Key_Escape);
     QTest::keyRelease(timer->lblTime, Qt::Key_Space);
     EXPECT_FALSE(w->Actions().Locked());
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
     QTest::keyClick(w.get(), Qt::Key_I);
     EXPECT_NE(w->st.CubeState, before);
 }
