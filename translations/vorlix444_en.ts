@@ -1,4 +1,5 @@
 <?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
     <name>vx::AboutWindow</name>
@@ -594,6 +595,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>  Ctrl+T                タイマー</source>
+        <translation>  Ctrl+T                Timer</translation>
+    </message>
+    <message>
         <source>  Ctrl+H                次の一手（自動解法の次の手）</source>
         <translation>  Ctrl+H                next move (the automatic solver's next turn)</translation>
     </message>
@@ -799,6 +804,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>This looks like a formula. Type formulas into the formula box of the history window.</translation>
     </message>
     <message>
+        <source>タイマー…</source>
+        <translation>Timer…</translation>
+    </message>
+    <message>
         <source>再生</source>
         <translation>the player</translation>
     </message>
@@ -880,6 +889,371 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>〔%1〕 OBTM %2・STM %3・ETM %4</source>
         <translation>[%1] OBTM %2, STM %3, ETM %4</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TimerWindow</name>
+    <message>
+        <source>セッション(&amp;S):</source>
+        <translation>&amp;Session:</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;R)</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>セッションの削除</source>
+        <translation>Delete session</translation>
+    </message>
+    <message>
+        <source>画面のキューブに適用(&amp;A)</source>
+        <translation>&amp;Apply to the cube on screen</translation>
+    </message>
+    <message>
+        <source>次のスクランブル(&amp;X)</source>
+        <translation>Ne&amp;xt scramble</translation>
+    </message>
+    <message>
+        <source>スクランブル</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>WCAインスペクション（15秒）(&amp;I)</source>
+        <translation>WCA &amp;inspection (15 s)</translation>
+    </message>
+    <message>
+        <source>+2(&amp;2)</source>
+        <translation>+&amp;2</translation>
+    </message>
+    <message>
+        <source>DNF(&amp;D)</source>
+        <translation>&amp;DNF</translation>
+    </message>
+    <message>
+        <source>コメント(&amp;C)</source>
+        <translation>&amp;Comment</translation>
+    </message>
+    <message>
+        <source>削除(&amp;E)</source>
+        <translation>D&amp;elete</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>選んだ記録（なければ最新）に +2 を付けます。もう一度押すと外します</source>
+        <translation>Gives the selected solve (the newest when none is selected) +2; press again to take it off</translation>
+    </message>
+    <message>
+        <source>選んだ記録（なければ最新）を DNF にします。もう一度押すと外します</source>
+        <translation>Makes the selected solve (the newest when none is selected) a DNF; press again to take it off</translation>
+    </message>
+    <message>
+        <source>ペナルティ、コメント、削除を取り消します</source>
+        <translation>Takes back the last penalty, comment or deletion</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>最遅</source>
+        <translation>Worst</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>csTimerから読み込む(&amp;O)...</source>
+        <translation>&amp;Open a csTimer file...</translation>
+    </message>
+    <message>
+        <source>csTimer形式で書き出す(&amp;W)...</source>
+        <translation>&amp;Write a csTimer file...</translation>
+    </message>
+    <message>
+        <source>タイマー － VORLIX444</source>
+        <translation>Timer - VORLIX444</translation>
+    </message>
+    <message>
+        <source>スペースキーを押し続け、表示が緑になったら離すとスタート。何かキーを押すと止まります。Escで取り消し。</source>
+        <translation>Hold the space bar; when the display turns green, let go to start. Any key stops the time. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>記録のデータベースが壊れていたため、別の名前で残し、新しいデータベースを作りました。
+%1</source>
+        <translation>The solve database was damaged: it was kept under another name and a new database was made.
+%1</translation>
+    </message>
+    <message>
+        <source>記録のデータベースの場所に別のプログラムのファイルがあったため、別の名前で残し、新しいデータベースを作りました。
+%1</source>
+        <translation>Another program's file stood where the solve database belongs: it was kept under another name and a new database was made.
+%1</translation>
+    </message>
+    <message>
+        <source>記録のデータベースは新しい版のプログラムで作られたため開けません。記録は保存されません。
+%1</source>
+        <translation>The solve database was written by a newer version of the program and cannot be opened. Solves are not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>記録のデータベースを開けません。記録は保存されません。
+%1
+%2</source>
+        <translation>The solve database cannot be opened. Solves are not saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>記録は保存されません（データベースを開けません）。</source>
+        <translation>Solves are not saved (the database cannot be opened).</translation>
+    </message>
+    <message>
+        <source>セッション%1</source>
+        <translation>Session %1</translation>
+    </message>
+    <message>
+        <source>新しいセッションの名前:</source>
+        <translation>Name of the new session:</translation>
+    </message>
+    <message>
+        <source>セッションを作れませんでした。
+%1</source>
+        <translation>The session could not be made.
+%1</translation>
+    </message>
+    <message>
+        <source>セッションの新しい名前:</source>
+        <translation>New name of the session:</translation>
+    </message>
+    <message>
+        <source>セッションの名前を変えられませんでした。
+%1</source>
+        <translation>The session could not be renamed.
+%1</translation>
+    </message>
+    <message>
+        <source>セッション「%1」と、その%2回の記録を削除します。元に戻せません。</source>
+        <translation>Deletes the session “%1” and its %2 solves. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>セッションを削除できませんでした。
+%1</source>
+        <translation>The session could not be deleted.
+%1</translation>
+    </message>
+    <message>
+        <source>%1（DNF %2）</source>
+        <translation>%1 (DNF %2)</translation>
+    </message>
+    <message>
+        <source>記録を書き換えられませんでした。
+%1</source>
+        <translation>The solve could not be changed.
+%1</translation>
+    </message>
+    <message>
+        <source>%1回目の記録のコメント:</source>
+        <translation>Comment on solve %1:</translation>
+    </message>
+    <message>
+        <source>記録を削除できませんでした。
+%1</source>
+        <translation>The solve could not be deleted.
+%1</translation>
+    </message>
+    <message>
+        <source>元に戻せませんでした。
+%1</source>
+        <translation>It could not be undone.
+%1</translation>
+    </message>
+    <message>
+        <source>ファイルが空です。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>JSONとして読めません（%1）。</source>
+        <translation>This is not valid JSON (%1).</translation>
+    </message>
+    <message>
+        <source>csTimerのファイルは1つのJSONオブジェクトです。</source>
+        <translation>A csTimer file is one JSON object.</translation>
+    </message>
+    <message>
+        <source>セッションは記録のリストでなければなりません。</source>
+        <translation>A session must be a list of solves.</translation>
+    </message>
+    <message>
+        <source>記録は [[ペナルティ, ミリ秒], スクランブル, コメント, 日時] のリストでなければなりません。</source>
+        <translation>A solve must be a list [[penalty, ms], scramble, comment, date].</translation>
+    </message>
+    <message>
+        <source>記録にタイム、スクランブル、コメント、日時がそろっていません。</source>
+        <translation>A solve needs its time, scramble, comment and date.</translation>
+    </message>
+    <message>
+        <source>ペナルティは 0、2000（+2）、-1（DNF）のどれかです。</source>
+        <translation>The penalty must be 0, 2000 (+2) or -1 (DNF).</translation>
+    </message>
+    <message>
+        <source>タイムは0以上の整数（ミリ秒）でなければなりません。</source>
+        <translation>The time must be a whole, non-negative number of milliseconds.</translation>
+    </message>
+    <message>
+        <source>スクランブルが文字列ではありません。</source>
+        <translation>The scramble is not a string.</translation>
+    </message>
+    <message>
+        <source>コメントが文字列ではありません。</source>
+        <translation>The comment is not a string.</translation>
+    </message>
+    <message>
+        <source>日時が整数（秒）ではありません。</source>
+        <translation>The date is not a whole number of seconds.</translation>
+    </message>
+    <message>
+        <source>properties の sessionData が読めません。</source>
+        <translation>properties.sessionData cannot be read.</translation>
+    </message>
+    <message>
+        <source>同じセッションが2回あります。</source>
+        <translation>The same session is there twice.</translation>
+    </message>
+    <message>
+        <source>1行目が No.;Time;Comment;Scramble;Date;P.1 ではありません。</source>
+        <translation>The first line is not No.;Time;Comment;Scramble;Date;P.1.</translation>
+    </message>
+    <message>
+        <source>項目の数が違います。</source>
+        <translation>The number of fields is wrong.</translation>
+    </message>
+    <message>
+        <source>タイムが 12.34、12.34+、DNF(12.34) のどれでもありません。</source>
+        <translation>The time is not 12.34, 12.34+ or DNF(12.34).</translation>
+    </message>
+    <message>
+        <source>日時が YYYY-MM-DD HH:MM:SS ではありません。</source>
+        <translation>The date is not YYYY-MM-DD HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>引用符が閉じていません。</source>
+        <translation>A quote is not closed.</translation>
+    </message>
+    <message>
+        <source>UTF-8のテキストではありません。</source>
+        <translation>This is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>%1行 %2桁</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1番目の記録</source>
+        <translation>solve %1</translation>
+    </message>
+    <message>
+        <source>このファイルは読み込めません: %1</source>
+        <translation>This file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>このファイルは読み込めません（%1）: %2</source>
+        <translation>This file cannot be read (%1): %2</translation>
+    </message>
+    <message>
+        <source>csTimerのファイル (*.json *.txt *.csv);;すべてのファイル (*)</source>
+        <translation>csTimer files (*.json *.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>csTimerから読み込む</source>
+        <translation>Open a csTimer file</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません。
+%1
+%2</source>
+        <translation>The file cannot be opened.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>読み込んだ記録を保存できませんでした。何も追加していません。
+%1</source>
+        <translation>The solves read could not be saved; nothing was added.
+%1</translation>
+    </message>
+    <message>
+        <source>%1個のセッション、%2回の記録を読み込みました。</source>
+        <translation>Read %1 sessions with %2 solves.</translation>
+    </message>
+    <message>
+        <source>csTimer JSON（すべてのセッション） (*.json);;CSV（このセッション） (*.csv)</source>
+        <translation>csTimer JSON, every session (*.json);;CSV, this session (*.csv)</translation>
+    </message>
+    <message>
+        <source>csTimer形式で書き出す</source>
+        <translation>Write a csTimer file</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。
+%1
+%2</source>
+        <translation>The file cannot be written.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1 に書き出しました。</source>
+        <translation>Written to %1.</translation>
+    </message>
+    <message>
+        <source>スクランブルを作っています…</source>
+        <translation>Making a scramble…</translation>
+    </message>
+    <message>
+        <source>スクランブルを画面のキューブに適用しました。</source>
+        <translation>The scramble was applied to the cube on screen.</translation>
+    </message>
+    <message>
+        <source>画面のキューブは今は動かせません。</source>
+        <translation>The cube on screen cannot be turned now.</translation>
+    </message>
+    <message>
+        <source>8秒</source>
+        <translation>8 seconds</translation>
+    </message>
+    <message>
+        <source>12秒</source>
+        <translation>12 seconds</translation>
+    </message>
+    <message>
+        <source>記録を保存できませんでした。
+%1</source>
+        <translation>The solve could not be saved.
+%1</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ QString ShortcutHelpText() {
     return KeyHelpWindow::tr("  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）") + "\n" +
            KeyHelpWindow::tr("  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）") + "\n" +
            KeyHelpWindow::tr("  Ctrl+S                保存") + "\n" + KeyHelpWindow::tr("  Ctrl+O                開く") +
-           "\n" + KeyHelpWindow::tr("  F1                    ヘルプ") + "\n" +
+           "\n" + KeyHelpWindow::tr("  Ctrl+T                タイマー") + "\n" + KeyHelpWindow::tr("  F1                    ヘルプ") + "\n" +
            KeyHelpWindow::tr("  F10                   メニュー") + "\n" +
            KeyHelpWindow::tr("  Ctrl+H                次の一手（自動解法の次の手）") + "\n" +
            KeyHelpWindow::tr("  Ctrl+P                再生（解法を一手ずつ見る）") + "\n" +

@@ -45,6 +45,7 @@
 #include "ui/settings_store.h"
 #include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
+#include "ui/timer_window.h"
 #include "ui/turn_pictures.h"
 #include "ui/window_scale.h"
 #include "ui/qt_text.h"
@@ -364,6 +365,12 @@ void MainWindow::BuildSolveEntries() {
     mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
 
+    mnuKAIHOU->addSeparator();
+    mnuTimer = mnuKAIHOU->addAction(QString());
+    mnuTimer->setObjectName("mnuTimer");
+    mnuTimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(mnuTimer, &QAction::triggered, this, &MainWindow::mnuTimer_Click);
+
     mnuSettei->addSeparator();
     auto* group = new QActionGroup(this);
     mnuKuzusiKaiten = mnuSettei->addAction(QString());
@@ -375,6 +382,7 @@ void MainWindow::BuildSolveEntries() {
         mnuJIDOU->setText(tr("自動解法"));
         mnuTANTEJUN->setText(tr("短手順で解く"));
         mnuTANCOPY->setText(tr("短手順をコピー"));
+        mnuTimer->setText(tr("タイマー…"));
         mnuKuzusiKaiten->setText(tr("崩す: %1手のランダム回転").arg(25));
         mnuKuzusiJoutai->setText(tr("崩す: ランダムな状態（競技の崩し方）"));
     });
@@ -669,6 +677,33 @@ void MainWindow::cmdTANTEJUN_Click() {
 void MainWindow::mnuTANCOPY_Click() {
     if (!ShortSolver().CopySolution())
         SetModeCaption([] { return tr("短手順: コピーする手順がまだありません。"); });
+}
+
+void MainWindow::mnuTimer_Click() {
+    auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        TimerHooks hooks;
+        hooks.notation = [this] { return History()->CurrentNotation(); };
+        hooks.applyScramble = [this](const std::vector<std::string>& tokens) {
+            return actions_->Enqueue(ActionKind::Short, [this, tokens] {
+                if (stopping_) return;
+                session_.Scramble(tokens);
+                UpdateEditMenu();
+            });
+        };
+        // While the real cube is timed the cube on the screen stays as it is: the session is in
+        // its timing mode (unless another mode holds it) and the input is locked.
+        hooks.engaged = [this](bool on) {
+            if (on && session_.CurrentMode() == Mode::Idle) session_.SetMode(Mode::Timing);
+            if (!on && session_.CurrentMode() == Mode::Timing) session_.SetMode(Mode::Idle);
+            actions_->SetModeLock(QStringLiteral("計時"), on);
+        };
+        timer = new TimerWindow(TimerDatabasePath(), std::move(hooks), this);
+    }
+    timer->SetScale(scale_->Scale());
+    timer->show();
+    timer->raise();
+    timer->activateWindow();
 }
 
 void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setValue(kScrambleModeKey, randomState); }

@@ -193,6 +193,7 @@ public:
     QAction* mnuTANCOPY = nullptr;
     QAction* mnuHINT = nullptr;    // 次の一手 (Ctrl+H)
     QAction* mnuPLAYER = nullptr;  // 再生 (Ctrl+P)
+    QAction* mnuTimer = nullptr;  // タイマー Ctrl+T: the timer window
     QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
     QMenu* mnuLanguage = nullptr;  // 設定 → 言語 / Language
     QAction* mnuJapanese = nullptr;
@@ -284,6 +285,8 @@ private:
     void mnuHaishoku_Click();
     void mnuHINT_Click();
     void mnuPLAYER_Click();
+    // Opens the timer window (made on first use) and brings it to the front.
+    void mnuTimer_Click();
 
     void cmdEND_Click();
     void mnuEND_Click();

@@ -11,6 +11,7 @@
 
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
+#include "ui/timer_window.h"
 #include "ui/window_scale.h"
 #include "ui/translation.h"
 
@@ -22,6 +23,8 @@ class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
         QDir::setCurrent(dir_->path());
         // Remembered settings go into the test's own folder, never the user's.
         vx::SetSettingsStorePath(dir_->path() + "/vorlix444.ini");
+        // So does the timer's solve database.
+        vx::SetTimerDatabasePath(dir_->path() + "/solves.sqlite");
         // The window opens at 100 % whatever the test platform's small screen would choose.
         vx::SetFirstStartScale(100);
         vx::SetMessageBoxHook([](QWidget*, const vx::Message& m) {

@@ -84,7 +84,7 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
                                   "元に戻す", "-", "色を塗る Ctrl+E", "-", "配置をコピー Ctrl+Shift+C",
                                   "配置を貼り付け Ctrl+Shift+V", "回転式履歴", "-", "回転動作表示", "-", "言語 / Language", "-",
                                   "崩す: 25手のランダム回転", "崩す: ランダムな状態（競技の崩し方）", "配色", "自動解法", "短手順で解く F5", "-",
-                                  "短手順をコピー Ctrl+Shift+K", "-", "次の一手 Ctrl+H", "再生… Ctrl+P", "Version", "Vorlixについて F1",
+                                  "短手順をコピー Ctrl+Shift+K", "-", "タイマー… Ctrl+T", "-", "次の一手 Ctrl+H", "再生… Ctrl+P", "Version", "Vorlixについて F1",
                                   "キー操作"}));
     EXPECT_EQ(Find<QAction>("mnuRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 }

@@ -1,0 +1,435 @@
+// The timer window driven as the user drives it: the space bar and other keys on its widgets, a
+// clock of the test's own (no real time passes), its buttons, and the database read back from
+// the disk by a store of its own.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include "search/short_solver.h"
+#include "stats/cstimer.h"
+#include "ui/main_window.h"
+#include "ui/timer_window.h"
+#include "window_fixture.h"
+
+namespace vx {
+namespace {
+
+using stats::Penalty;
+using vx::testing::MessageAnswers;
+
+// Scrambles that differ from one another: the n-th is n quarter turns of R and U.
+std::vector<std::string> NthScramble(int n) {
+    std::vector<std::string> tokens;
+    for (int i = 0; i < n; ++i) tokens.push_back(i % 2 ? "U+" : "R+");
+    return tokens;
+}
+
+struct TimerTest : ::testing::Test {
+    void SetUp() override { Open(); }
+    void Open() {
+        TimerHooks hooks;
+        hooks.now = [this] { return now; };
+        hooks.makeScramble = [this](std::function<void(std::vector<std::string>)> done) {
+            ++scrambles;
+            done(NthScramble(scrambles));
+        };
+        hooks.notation = [] { return Notation::Wca; };
+        hooks.announce = [this](const QString& call) { calls << call; };
+        hooks.engaged = [this](bool on) { engagedLog.push_back(on); };
+        hooks.askText = [this](const QString&, const QString&) -> std::optional<QString> {
+            if (answers.empty()) return std::nullopt;
+            QString a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        hooks.chooseFile = [this](bool, const QString&) { return file; };
+        t = std::make_unique<TimerWindow>(Path(), std::move(hooks));
+        t->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.get()));
+        t->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    }
+    static QString Path() { return QDir::current().absoluteFilePath("solves.sqlite"); }
+
+    void At(std::int64_t ms) {
+        now = ms;
+        t->Tick();
+    }
+    void SpaceDown(std::int64_t ms) {
+        now = ms;
+        QTest::keyPress(t->lblTime, Qt::Key_Space);
+    }
+    void SpaceUp(std::int64_t ms) {
+        now = ms;
+        QTest::keyRelease(t->lblTime, Qt::Key_Space);
+    }
+    // A whole solve without inspection: hold, ready, start, and a key stops it after `ms`.
+    void Solve(std::int64_t ms) {
+        const std::int64_t start = now + 1000;
+        SpaceDown(start - 400);
+        At(start - 50);
+        SpaceUp(start);
+        now = start + ms;
+        QTest::keyClick(t->lblTime, Qt::Key_A);
+    }
+    QString Stat(const QString& name) { return t->findChild<QLabel*>(name)->text(); }
+    // The current session's solves as a store of the test's own reads them from the disk.
+    std::vector<store::StoredSolve> OnDisk() {
+        store::SolveStore s;
+        EXPECT_TRUE(s.Open(Path(), store::Access::ReadOnly).usable());
+        return s.Solves(*t->CurrentSession());
+    }
+    QStringList ListRows() {
+        QStringList rows;
+        auto* m = t->lstTimes->model();
+        for (int r = 0; r < m->rowCount(); ++r) rows << m->data(m->index(r, 0)).toString();
+        return rows;
+    }
+
+    std::int64_t now = 0;
+    int scrambles = 0;
+    QStringList calls;
+    std::vector<bool> engagedLog;
+    std::deque<QString> answers;
+    QString file;
+    std::unique_ptr<TimerWindow> t;
+};
+
+TEST_F(TimerTest, HoldingSpaceTurnsReadyAfterThreeTenthsAndLettingGoStartsTheTime) {
+    EXPECT_EQ(t->lblScramble->text(), "R");
+    SpaceDown(1000);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Holding);
+    EXPECT_FALSE(t->lblTime->property("ready").toBool());
+    At(1299);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Holding);
+    At(1300);
+    EXPECT_TRUE(t->lblTime->property("ready").toBool());
+    EXPECT_EQ(t->lblTime->palette().color(QPalette::WindowText), QColor(0x10, 0xA0, 0x10));
+    SpaceUp(1400);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Running);
+    At(1400 + 12'349);
+    EXPECT_EQ(t->lblTime->text(), "12.34");
+    // The time's own repeats of a held key and a later key: the first key press stops it.
+    now = 1400 + 12'345;
+    QTest::keyClick(t->lblTime, Qt::Key_J);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Stopped);
+    EXPECT_EQ(t->lblTime->text(), "12.34");
+    ASSERT_EQ(t->Solves().size(), 1u);
+    EXPECT_EQ(t->Solves()[0].solve.timeMs, 12'345);
+    // On the disk, with the scramble it was timed on; the next scramble is shown after it.
+    const auto disk = OnDisk();
+    ASSERT_EQ(disk.size(), 1u);
+    EXPECT_EQ(disk[0].solve.timeMs, 12'345);
+    EXPECT_EQ(disk[0].solve.scramble, "R");
+    EXPECT_EQ(t->lblScramble->text(), "R U");
+    EXPECT_EQ(Stat("statCount"), "1");
+    EXPECT_EQ(Stat("statBest"), "12.34");
+    EXPECT_EQ(engagedLog, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TimerTest, SpaceLetGoTooEarlyOrEscapeStartsNothing) {
+    SpaceDown(0);
+    At(299);
+    SpaceUp(299);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Idle);
+    SpaceDown(1000);
+    At(1400);
+    QTest::keyClick(t->lblTime, Qt::Key_Escape);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Idle);
+    SpaceUp(1500);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Idle);
+    EXPECT_TRUE(t->Solves().empty());
+    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_EQ(scrambles, 1);
+}
+
+TEST_F(TimerTest, UnmarkedRepeatsOfAHeldSpaceNeitherStartNorRestartTheTime) {
+    // X11 under load: a held key's repeat comes as a release and a press, unmarked.
+    SpaceDown(0);
+    SpaceUp(660);
+    SpaceDown(661);
+    At(700);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Ready);
+    SpaceUp(1000);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Running);
+    SpaceDown(5000);  // stops
+    SpaceUp(5660);
+    SpaceDown(5690);
+    At(6500);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Stopped);
+    SpaceUp(6600);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Stopped);
+    ASSERT_EQ(t->Solves().size(), 1u);
+    EXPECT_EQ(t->Solves()[0].solve.timeMs, 4000);
+    // A press well after the release is a new attempt.
+    SpaceDown(7000);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Holding);
+}
+
+TEST_F(TimerTest, WhileTheTimerRunsKeysAreItsOwnNotTheButtons) {
+    Solve(5000);
+    SpaceDown(10'000);
+    At(10'400);
+    SpaceUp(10'500);
+    // Alt+2 is the +2 button's key: while the time runs it stops the time and gives no +2.
+    now = 18'000;
+    QTest::keyClick(t->lblTime, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(t->Solves().size(), 2u);
+    EXPECT_EQ(t->Solves()[0].solve.penalty, Penalty::None);
+    EXPECT_EQ(t->Solves()[1].solve.penalty, Penalty::None);
+    EXPECT_EQ(t->Solves()[1].solve.timeMs, 7500);
+    // Idle again, the same key is the button's (which clicks itself a moment later). Had the
+    // first Alt+2 reached the button too, the two would cancel out.
+    QTest::keyClick(t->lblTime, Qt::Key_2, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t->Solves()[1].solve.penalty == Penalty::Plus2; }, 10'000));
+    QTest::qWait(0);
+    EXPECT_EQ(t->Solves()[1].solve.penalty, Penalty::Plus2);
+    // The buttons are off while the timer holds the keys.
+    SpaceDown(30'000);
+    EXPECT_FALSE(t->cmdPlus2->isEnabled());
+    EXPECT_FALSE(t->cboSession->isEnabled());
+    SpaceUp(30'010);
+    EXPECT_TRUE(t->cmdPlus2->isEnabled());
+}
+
+TEST_F(TimerTest, InspectionCallsAndItsPenalties) {
+    struct Case {
+        std::int64_t startAt;  // inspection time gone when the time starts (-1: never started)
+        Penalty penalty;
+        std::int64_t timeMs;
+    };
+    const Case cases[] = {
+        {14'000, Penalty::None, 9000},
+        {15'500, Penalty::Plus2, 9000},
+        {-1, Penalty::Dnf, 0},  // past 17 s the attempt ends at once
+    };
+    t->chkInspection->setChecked(true);
+    std::int64_t base = 0;
+    std::size_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startAt);
+        calls.clear();
+        SpaceDown(base);
+        SpaceUp(base + 100);
+        const std::int64_t i0 = base + 100;
+        EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Inspecting);
+        At(i0 + 1);
+        EXPECT_EQ(t->lblTime->text(), "15");
+        At(i0 + 8000);
+        EXPECT_EQ(calls, QStringList{"8秒"});
+        EXPECT_EQ(t->lblCall->text(), "8秒");
+        At(i0 + 12'000);
+        EXPECT_EQ(calls, (QStringList{"8秒", "12秒"}));
+        if (c.startAt < 0) {
+            At(i0 + 15'500);
+            EXPECT_EQ(t->lblTime->text(), "+2");
+            At(i0 + 17'001);
+        } else {
+            SpaceDown(i0 + c.startAt - 400);
+            At(i0 + c.startAt - 50);
+            SpaceUp(i0 + c.startAt);
+            EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Running);
+            now = i0 + c.startAt + c.timeMs;
+            QTest::keyClick(t->lblTime, Qt::Key_K);
+        }
+        ++n;
+        ASSERT_EQ(t->Solves().size(), n);
+        EXPECT_EQ(t->Solves().back().solve.penalty, c.penalty);
+        EXPECT_EQ(t->Solves().back().solve.timeMs, c.timeMs);
+        EXPECT_EQ(OnDisk().back().solve.penalty, c.penalty);
+        base = now + 5000;
+    }
+    EXPECT_EQ(ListRows().front(), "3.  DNF(0.00)");
+    EXPECT_EQ(ListRows()[1], "2.  11.00+");
+}
+
+TEST_F(TimerTest, PenaltiesCommentsAndDeletionsWithUndoReachTheFiguresAndTheDisk) {
+    for (std::int64_t ms : {10'000, 11'000, 12'000, 13'000, 14'000}) Solve(ms);
+    EXPECT_EQ(Stat("statCount"), "5");
+    EXPECT_EQ(Stat("statCurrent_ao5"), "12.00");
+    EXPECT_EQ(Stat("statCurrent_mo3"), "13.00");
+    EXPECT_EQ(Stat("statWorst"), "14.00");
+    EXPECT_EQ(Stat("statCurrent_ao12"), "-");
+
+    // DNF on the newest (selected after each solve).
+    QTest::mouseClick(t->cmdDnf, Qt::LeftButton);
+    EXPECT_EQ(Stat("statCount"), "5（DNF 1）");
+    EXPECT_EQ(Stat("statCurrent_ao5"), "12.00");
+    EXPECT_EQ(Stat("statCurrent_mo3"), "DNF");
+    EXPECT_EQ(Stat("statWorst"), "DNF");
+    EXPECT_EQ(OnDisk().back().solve.penalty, Penalty::Dnf);
+    // +2 on the first solve, chosen in the list (the oldest is the last row).
+    t->lstTimes->setCurrentIndex(t->lstTimes->model()->index(4, 0));
+    QTest::mouseClick(t->cmdPlus2, Qt::LeftButton);
+    EXPECT_EQ(OnDisk().front().solve.penalty, Penalty::Plus2);
+    EXPECT_EQ(Stat("statBest"), "11.00");
+    // A comment.
+    answers = {"よい"};
+    QTest::mouseClick(t->cmdComment, Qt::LeftButton);
+    EXPECT_EQ(OnDisk().front().solve.comment, "よい");
+    EXPECT_EQ(ListRows().back(), "1.  12.00+   よい");
+    // Deleting the third solve.
+    t->lstTimes->setCurrentIndex(t->lstTimes->model()->index(2, 0));
+    const std::int64_t thirdId = t->Solves()[2].id;
+    QTest::mouseClick(t->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(OnDisk().size(), 4u);
+    EXPECT_EQ(Stat("statCount"), "4（DNF 1）");
+    EXPECT_EQ(Stat("statCurrent_ao5"), "-");
+
+    // Undo, newest first, each back on the disk at once.
+    ASSERT_TRUE(t->Undo());
+    ASSERT_EQ(OnDisk().size(), 5u);
+    EXPECT_EQ(OnDisk()[2].id, thirdId);
+    EXPECT_EQ(Stat("statCurrent_ao5"), "12.33");  // 10+2, 11, 12, 13, DNF: (12 + 12 + 13) / 3
+    ASSERT_TRUE(t->Undo());
+    EXPECT_EQ(OnDisk().front().solve.comment, "");
+    QTest::keyClick(t->lblTime, Qt::Key_U, Qt::AltModifier);  // the undo button's key
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t->Solves().front().solve.penalty == Penalty::None; }, 10'000));
+    EXPECT_EQ(OnDisk().front().solve.penalty, Penalty::None);
+    ASSERT_TRUE(t->Undo());
+    EXPECT_EQ(OnDisk().back().solve.penalty, Penalty::None);
+    EXPECT_EQ(Stat("statCurrent_mo3"), "13.00");
+    EXPECT_FALSE(t->Undo());
+    EXPECT_FALSE(t->cmdUndo->isEnabled());
+}
+
+TEST_F(TimerTest, SolvesSurviveTheWindowAndSessionsAreKeptApart) {
+    Solve(9000);
+    Solve(8000);
+    answers = {"片手"};
+    QTest::mouseClick(t->cmdNewSession, Qt::LeftButton);
+    EXPECT_EQ(t->cboSession->count(), 2);
+    EXPECT_EQ(t->cboSession->currentText(), "片手");
+    EXPECT_TRUE(t->Solves().empty());
+    EXPECT_EQ(Stat("statCount"), "0");
+    Solve(30'000);
+    answers = {"片手（右）"};
+    QTest::mouseClick(t->cmdRenameSession, Qt::LeftButton);
+    EXPECT_EQ(t->cboSession->currentText(), "片手（右）");
+
+    // A new window over the same file opens the remembered session with its solves.
+    t.reset();
+    Open();
+    EXPECT_EQ(t->cboSession->currentText(), "片手（右）");
+    ASSERT_EQ(t->Solves().size(), 1u);
+    t->SwitchSession(t->cboSession->itemData(0).toLongLong());
+    ASSERT_EQ(t->Solves().size(), 2u);
+    EXPECT_EQ(Stat("statBest"), "8.00");
+
+    MessageAnswers boxes;  // the deletion asks first
+    boxes.Answer(false);
+    QTest::mouseClick(t->cmdDeleteSession, Qt::LeftButton);
+    EXPECT_EQ(t->cboSession->count(), 2);
+    QTest::mouseClick(t->cmdDeleteSession, Qt::LeftButton);
+    EXPECT_EQ(t->cboSession->count(), 1);
+    EXPECT_EQ(t->cboSession->currentText(), "片手（右）");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("2回の記録"));
+}
+
+TEST_F(TimerTest, CsTimerFilesInAndOutAndABadFileRefusedWhole) {
+    const std::string json =
+        R"({"session1":[[[0,12345],"R U","",1700000000],[[2000,9000],"F","x",1700000100],[[-1,8000],"B","",1700000200]],)"
+        R"("session2":[[[0,7000],"U","",1700000300]],)"
+        R"("properties":{"sessionData":"{\"1\":{\"name\":\"main\"},\"2\":{\"name\":\"oh\"}}"}})";
+    file = QDir::current().absoluteFilePath("in.json");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json.data(), static_cast<qint64>(json.size()));
+    }
+    QTest::mouseClick(t->cmdImport, Qt::LeftButton);
+    EXPECT_EQ(t->cboSession->count(), 3);  // the first, empty one and the two read
+    EXPECT_EQ(t->cboSession->currentText(), "main");
+    ASSERT_EQ(t->Solves().size(), 3u);
+    EXPECT_EQ(Stat("statCurrent_mo3"), "DNF");
+    EXPECT_EQ(t->lblStatus->text(), "2個のセッション、4回の記録を読み込みました。");
+
+    // A CSV of the session shown.
+    file = QDir::current().absoluteFilePath("out.csv");
+    QTest::mouseClick(t->cmdExport, Qt::LeftButton);
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString csvText = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(csvText.startsWith("No.;Time;Comment;Scramble;Date;P.1")) << csvText.toStdString();
+    EXPECT_TRUE(csvText.contains("DNF(8.000)")) << csvText.toStdString();
+
+    // A bad file: the message names the place, nothing is added.
+    file = QDir::current().absoluteFilePath("bad.json");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"session1":[[[0,1000],"R","",1],[[5,1000],"R","",2]]})");
+    }
+    {
+        MessageAnswers boxes;
+        QTest::mouseClick(t->cmdImport, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains("session1")) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown[0].text.contains("2番目の記録")) << boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown[0].text.contains("ペナルティ")) << boxes.shown[0].text.toStdString();
+    }
+    EXPECT_EQ(t->cboSession->count(), 3);
+
+    // Everything back as csTimer's JSON: the sessions read come out as they went in.
+    file = QDir::current().absoluteFilePath("out.json");
+    QTest::mouseClick(t->cmdExport, Qt::LeftButton);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const auto reading = stats::ReadCsTimerJson(out.readAll().toStdString());
+    ASSERT_TRUE(reading.error.ok());
+    ASSERT_EQ(reading.library.sessions.size(), 3u);
+    const auto original = stats::ReadCsTimerJson(json);
+    EXPECT_EQ(reading.library.sessions[1].solves, original.library.sessions[0].solves);
+    EXPECT_EQ(reading.library.sessions[2].solves, original.library.sessions[1].solves);
+}
+
+TEST_F(TimerTest, EnglishTextsAndBackToJapanese) {
+    Solve(9000);
+    SetLanguage(Language::English);
+    EXPECT_EQ(t->cmdComment->text(), "&Comment");
+    EXPECT_EQ(t->windowTitle(), "Timer - VORLIX444");
+    for (auto* w : t->findChildren<QLabel*>())
+        for (QChar c : w->text()) EXPECT_LT(c.unicode(), 0x3000) << w->objectName().toStdString() << " " << w->text().toStdString();
+    for (auto* w : t->findChildren<QAbstractButton*>())
+        for (QChar c : w->text()) EXPECT_LT(c.unicode(), 0x3000) << w->objectName().toStdString() << " " << w->text().toStdString();
+    SetLanguage(Language::Japanese);
+    EXPECT_EQ(t->cmdComment->text(), "コメント(&C)");
+}
+
+struct TimerInMainWindow : vx::testing::WindowTest {
+    static void SetUpTestSuite() { search::SetShortTableCacheFolder({}); }
+};
+
+TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed) {
+    QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);
+    auto* timer = w->findChild<TimerWindow*>("TimerWindow");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isVisible());
+    QTest::keyPress(timer->lblTime, Qt::Key_Space);
+    EXPECT_TRUE(w->Actions().Locked());
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Timing);
+    EXPECT_FALSE(w->Session().Allows(Action::TurnByKey));
+    int refusals = 0;
+    w->Actions().refused = [&] { ++refusals; };
+    const Cube before = w->st.CubeState;
+    QTest::keyClick(w.get(), Qt::Key_I);  // R+ on the key map
+    EXPECT_EQ(w->st.CubeState, before);
+    EXPECT_EQ(refusals, 1);
+    QTest::keyClick(timer->lblTime, Qt::Key_Escape);
+    QTest::keyRelease(timer->lblTime, Qt::Key_Space);
+    EXPECT_FALSE(w->Actions().Locked());
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
+    QTest::keyClick(w.get(), Qt::Key_I);
+    EXPECT_NE(w->st.CubeState, before);
+}
+
+}  // namespace
+}  // namespace vx
