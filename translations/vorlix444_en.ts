@@ -1255,6 +1255,33 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>The solve could not be saved.
 %1</translation>
     </message>
+    <message>
+        <source>グラフ(&amp;G)</source>
+        <translation>&amp;Graph</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TimerPlot</name>
+    <message>
+        <source>グラフ － タイマー</source>
+        <translation>Graph - Timer</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>このビルドにはグラフがありません（Qt Charts なし）。</source>
+        <translation>This build has no graph (no Qt Charts).</translation>
+    </message>
 </context>
 <context>
     <name>vx::WindowScale</name>
