@@ -836,10 +836,6 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
 <context>
     <name>vx::ShortSolveController</name>
     <message>
-        <source>%1（%2手）: %3</source>
-        <translation>%1 (%2 turns): %3</translation>
-    </message>
-    <message>
         <source>短手順 %1手（自動解法の手順）</source>
         <translation>Short solution, %1 turns (the stage solver's turns)</translation>
     </message>
@@ -883,12 +879,20 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>短手順 %1手で揃いました。</source>
         <translation>Solved in %1 turns by the short solver.</translation>
     </message>
+    <message>
+        <source>%1（OBTM %2・STM %3・ETM %4）: %5</source>
+        <translation>%1 (OBTM %2, STM %3, ETM %4): %5</translation>
+    </message>
 </context>
 <context>
     <name>vx::SolverController</name>
     <message>
         <source>%1（一時停止中）</source>
         <translation>%1 (paused)</translation>
+    </message>
+    <message>
+        <source>〔%1〕 OBTM %2・STM %3・ETM %4</source>
+        <translation>[%1] OBTM %2, STM %3, ETM %4</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1259,33 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>The solve could not be saved.
 %1</translation>
     </message>
+    <message>
+        <source>グラフ(&amp;G)</source>
+        <translation>&amp;Graph</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TimerPlot</name>
+    <message>
+        <source>グラフ － タイマー</source>
+        <translation>Graph - Timer</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>このビルドにはグラフがありません（Qt Charts なし）。</source>
+        <translation>This build has no graph (no Qt Charts).</translation>
+    </message>
 </context>
 <context>
     <name>vx::WindowScale</name>
@@ -1467,6 +1498,52 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>▶ 再生</source>
         <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>画像 (*.png *.svg)</source>
+        <translation>Pictures (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>絵を保存（PNG・SVG）…</source>
+        <translation>Save the picture (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>展開図を保存（PNG・SVG）…</source>
+        <translation>Save the net (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>絵をコピー</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>崩しと手順をテキストでコピー</source>
+        <translation>Copy the position and moves as text</translation>
+    </message>
+    <message>
+        <source>配置: %1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>手順: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>ファイル名は .png か .svg で終わるようにしてください。
+%1</source>
+        <translation>The file name must end in .png or .svg.
+%1</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1
+%2</source>
+        <translation>The picture was not written.
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,9 @@ enum class Mode : std::uint8_t {
     ShortSolutionPlaying,  // 短手順で解く plays the solution it found
     ColourEditing,         // 色を塗る: the palette paints the picture, nothing turns
     Playback,              // 再生: the player steps through a solution; the cube waits until it closes
+    Timing,                // タイマー: the user's real cube is timed; the cube on screen stays as it is
 };
-inline constexpr std::size_t kModeCount = 8;
+inline constexpr std::size_t kModeCount = 9;
 
 // Everything the user can ask for. Every way of turning the cube is an action of its own, so
 // a mode can tell a click from a line of the history.
@@ -67,33 +68,33 @@ struct Row {
 };
 
 // One row per action, one column per mode, in the order of the enums (checked below).
-//                                  Idle Turning Run Paused Search Playing Editing Playback
+//                                  Idle Turning Run Paused Search Playing Editing Playback Timing
 inline constexpr std::array<Row, kActionCount> kRows{{
-    {Action::TurnByClick,     {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::TurnByKey,       {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::TurnFromHistory, {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::TypedFormula,    {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Undo,            {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Redo,            {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Restore,         {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Scramble,        {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Reset,           {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Open,            {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Save,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
-    {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n,      n}},
-    {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n,      n}},
-    {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y,      n}},
-    {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
-    {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
-    {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
-    {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
-    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y,      Y}},
-    {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n,      n}},
-    {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y}},
-    {Action::Playback,        {Y,   Y,      n,  n,     n,     n,      n,      n}},
+    {Action::TurnByClick,     {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::TurnByKey,       {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::TurnFromHistory, {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::TypedFormula,    {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Undo,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Redo,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Restore,         {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Scramble,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Reset,           {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Open,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Save,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
+    {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n,      n,        n}},
+    {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n,      n,        n}},
+    {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y,      n,        n}},
+    {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
+    {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
+    {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
+    {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
+    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y,      Y,        Y}},
+    {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
+    {Action::Playback,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
 }};
 
 constexpr bool RowsInEnumOrder() {
@@ -112,7 +113,8 @@ constexpr bool Allowed(Mode mode, Action action) {
 // Names for messages, logs and tests.
 constexpr std::string_view ModeName(Mode m) {
     constexpr std::array<std::string_view, kModeCount> names{
-        "Idle", "Turning", "StageSolveRunning", "SolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing", "Playback"};
+        "Idle", "Turning", "StageSolveRunning", "SolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing",
+        "Playback", "Timing"};
     return names[Index(m)];
 }
 constexpr std::string_view ActionName(Action a) {

@@ -731,8 +731,13 @@ void MainWindow::mnuTimer_Click() {
                 UpdateEditMenu();
             });
         };
-        // While the real cube is timed the cube on the screen stays as it is.
-        hooks.engaged = [this](bool on) { actions_->SetModeLock(QStringLiteral("計時"), on); };
+        // While the real cube is timed the cube on the screen stays as it is: the session is in
+        // its timing mode (unless another mode holds it) and the input is locked.
+        hooks.engaged = [this](bool on) {
+            if (on && session_.CurrentMode() == Mode::Idle) session_.SetMode(Mode::Timing);
+            if (!on && session_.CurrentMode() == Mode::Timing) session_.SetMode(Mode::Idle);
+            actions_->SetModeLock(QStringLiteral("計時"), on);
+        };
         timer = new TimerWindow(TimerDatabasePath(), std::move(hooks), this);
     }
     timer->SetScale(scale_->Scale());

@@ -41,6 +41,7 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/settings_store.h"
+#include "ui/timer_plot.h"
 #include "ui/translation.h"
 #include "view/picture.h"
 
@@ -347,6 +348,9 @@ void TimerWindow::Build() {
     cmdExport = button("cmdExport", QT_TR_NOOP("csTimer形式で書き出す(&W)..."));
     connect(cmdImport, &QPushButton::clicked, this, &TimerWindow::ImportFile);
     connect(cmdExport, &QPushButton::clicked, this, &TimerWindow::ExportFile);
+    cmdPlot = button("cmdPlot", QT_TR_NOOP("グラフ(&G)"));
+    cmdPlot->setVisible(TimerPlotAvailable());
+    connect(cmdPlot, &QPushButton::clicked, this, &TimerWindow::ShowPlot);
     lblStatus = label("lblStatus");
     lblStatus->setWordWrap(true);
 
@@ -362,6 +366,7 @@ void TimerWindow::Build() {
     auto* fileButtons = new QHBoxLayout;
     fileButtons->addWidget(cmdImport);
     fileButtons->addWidget(cmdExport);
+    fileButtons->addWidget(cmdPlot);
     fileButtons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -546,7 +551,15 @@ void TimerWindow::DeleteSession() {
 
 // The figures.
 
+void TimerWindow::ShowPlot() {
+    if (!plot_) plot_ = new TimerPlot(this);
+    plot_->SetValues(stats_.values());
+    plot_->show();
+    plot_->raise();
+}
+
 void TimerWindow::ShowStats() {
+    if (plot_ && plot_->isVisible()) plot_->SetValues(stats_.values());
     const stats::Figures f = stats_.Get();
     auto set = [this](const QString& name, const QString& text) {
         for (QLabel* l : statValues)

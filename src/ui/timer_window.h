@@ -41,6 +41,7 @@ void SetTimerDatabasePath(const QString& path);
 
 class TimesModel;
 class CallVoice;
+class TimerPlot;
 
 // What the timer asks of the program around it.
 struct TimerHooks {
@@ -99,6 +100,9 @@ public:
     void ExportFile();
     void ApplyScramble();
     void NextScramble();
+    // グラフ: the plot of the session's times, made on first use (null before).
+    void ShowPlot();
+    TimerPlot* Plot() const { return plot_; }
 
     // Controls, named for the tests.
     QComboBox* cboSession = nullptr;
@@ -121,6 +125,7 @@ public:
     QPushButton* cmdUndo = nullptr;
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdExport = nullptr;
+    QPushButton* cmdPlot = nullptr;  // only where the build has Qt Charts
     QLabel* lblStatus = nullptr;
     // The figures: "statCount", "statBest", "statWorst", "statMean", and per average
     // "statCurrent_ao5" / "statBest_ao5" (mo3, ao5, ao12, ao50, ao100).
@@ -179,6 +184,7 @@ private:
     std::vector<UndoStep> undo_;
     std::vector<store::SessionInfo> sessions_;
     TimesModel* model_ = nullptr;
+    TimerPlot* plot_ = nullptr;
     QTimer* frame_ = nullptr;
     std::unique_ptr<CallVoice> voice_;
     WindowTexts texts_;

@@ -109,7 +109,7 @@ bool RunAction(CubeSession& s, Action a) {
 constexpr Mode kModes[] = {Mode::Idle,        Mode::Turning,
                            Mode::StageSolveRunning, Mode::SolvePaused,
                            Mode::ShortSearch, Mode::ShortSolutionPlaying,
-                           Mode::ColourEditing, Mode::Playback};
+                           Mode::ColourEditing, Mode::Playback, Mode::Timing};
 
 }  // namespace
 
@@ -163,6 +163,11 @@ TEST(ActionTable, KeyRules) {
     EXPECT_FALSE(Allowed(Mode::ShortSearch, Action::PauseResume));
     EXPECT_TRUE(Allowed(Mode::ShortSolutionPlaying, Action::PauseResume));
     EXPECT_FALSE(Allowed(Mode::Idle, Action::Abort));
+    // Timing the real cube: the cube on the screen stays as it is (no turn, scramble, solve, player),
+    // there is no solver to pause or abort, and the screen's stop-watch stays off.
+    for (Action a : {Action::PauseResume, Action::Abort, Action::StopWatch, Action::Playback})
+        EXPECT_FALSE(Allowed(Mode::Timing, a)) << ActionName(a);
+    EXPECT_TRUE(Allowed(Mode::Timing, Action::CopySolution));
     // The player holds the cube where it was until it is left: no solver's pause or abort, no
     // stop-watch, but the copies (the last short solution too) and the files' saving.
     EXPECT_FALSE(Allowed(Mode::Playback, Action::PauseResume));

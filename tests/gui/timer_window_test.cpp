@@ -15,6 +15,7 @@
 #include "search/short_solver.h"
 #include "stats/cstimer.h"
 #include "ui/main_window.h"
+#include "ui/timer_plot.h"
 #include "ui/timer_window.h"
 #include "window_fixture.h"
 
@@ -404,6 +405,38 @@ TEST_F(TimerTest, EnglishTextsAndBackToJapanese) {
     EXPECT_EQ(t->cmdComment->text(), "コメント(&C)");
 }
 
+TEST(TimerPlotPoints, TimesDnfsMarkedOnTopAndRollingAverages) {
+    using P = PlotPoints::Point;
+    const stats::Value d = stats::kDnf;
+    const std::vector<stats::Value> values{10'000, 12'000, d, 11'000, 13'000, 9'000};
+    const PlotPoints p = PlotPointsOf(values);
+    EXPECT_EQ(p.times, (std::vector<P>{{1, 10}, {2, 12}, {4, 11}, {5, 13}, {6, 9}}));
+    EXPECT_EQ(p.dnfs, (std::vector<P>{{3, 13}}));
+    // ao5 of 1..5 and of 2..6 both drop one time and the DNF: (12 + 11 + 13) / 3.
+    EXPECT_EQ(p.ao5, (std::vector<P>{{5, 12}, {6, 12}}));
+    EXPECT_TRUE(p.ao12.empty());
+    // Two DNFs in five: the average is DNF, a gap in its line until one DNF has left the window.
+    const std::vector<stats::Value> two{1000, d, 2000, d, 3000, 4000, 5000};
+    EXPECT_EQ(PlotPointsOf(two).ao5, (std::vector<P>{{7, 4}}));
+}
+
+#ifdef VX_HAVE_CHARTS
+TEST_F(TimerTest, ThePlotFollowsEverySolveAndPenalty) {
+    Solve(9000);
+    Solve(11'000);
+    QTest::mouseClick(t->cmdPlot, Qt::LeftButton);
+    ASSERT_NE(t->Plot(), nullptr);
+    EXPECT_TRUE(t->Plot()->isVisible());
+    EXPECT_EQ(t->Plot()->Shown().times.size(), 2u);
+    Solve(10'000);
+    QTest::mouseClick(t->cmdDnf, Qt::LeftButton);
+    EXPECT_EQ(t->Plot()->Shown().times.size(), 2u);
+    EXPECT_EQ(t->Plot()->Shown().dnfs, (std::vector<PlotPoints::Point>{{3, 11}}));
+    ASSERT_TRUE(t->Undo());
+    EXPECT_EQ(t->Plot()->Shown().times.size(), 3u);
+}
+#endif
+
 struct TimerInMainWindow : vx::testing::WindowTest {
     static void SetUpTestSuite() { search::SetShortTableCacheFolder({}); }
 };
@@ -415,6 +448,8 @@ TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed)
     EXPECT_TRUE(timer->isVisible());
     QTest::keyPress(timer->lblTime, Qt::Key_Space);
     EXPECT_TRUE(w->Actions().Locked());
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Timing);
+    EXPECT_FALSE(w->Session().Allows(Action::TurnByKey));
     int refusals = 0;
     w->Actions().refused = [&] { ++refusals; };
     const Cube before = w->st.CubeState;
@@ -424,6 +459,7 @@ TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed)
     QTest::keyClick(timer->lblTime, Qt::Key_Escape);
     QTest::keyRelease(timer->lblTime, Qt::Key_Space);
     EXPECT_FALSE(w->Actions().Locked());
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
     QTest::keyClick(w.get(), Qt::Key_I);
     EXPECT_NE(w->st.CubeState, before);
 }
