@@ -832,10 +832,6 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
 <context>
     <name>vx::ShortSolveController</name>
     <message>
-        <source>%1（%2手）: %3</source>
-        <translation>%1 (%2 turns): %3</translation>
-    </message>
-    <message>
         <source>短手順 %1手（自動解法の手順）</source>
         <translation>Short solution, %1 turns (the stage solver's turns)</translation>
     </message>
@@ -879,12 +875,20 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>短手順 %1手で揃いました。</source>
         <translation>Solved in %1 turns by the short solver.</translation>
     </message>
+    <message>
+        <source>%1（OBTM %2・STM %3・ETM %4）: %5</source>
+        <translation>%1 (OBTM %2, STM %3, ETM %4): %5</translation>
+    </message>
 </context>
 <context>
     <name>vx::SolverController</name>
     <message>
         <source>%1（一時停止中）</source>
         <translation>%1 (paused)</translation>
+    </message>
+    <message>
+        <source>〔%1〕 OBTM %2・STM %3・ETM %4</source>
+        <translation>[%1] OBTM %2, STM %3, ETM %4</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1502,52 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
     <message>
         <source>▶ 再生</source>
         <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>画像 (*.png *.svg)</source>
+        <translation>Pictures (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>絵を保存（PNG・SVG）…</source>
+        <translation>Save the picture (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>展開図を保存（PNG・SVG）…</source>
+        <translation>Save the net (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>絵をコピー</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>崩しと手順をテキストでコピー</source>
+        <translation>Copy the position and moves as text</translation>
+    </message>
+    <message>
+        <source>配置: %1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>手順: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>ファイル名は .png か .svg で終わるようにしてください。
+%1</source>
+        <translation>The file name must end in .png or .svg.
+%1</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1
+%2</source>
+        <translation>The picture was not written.
+%1
+%2</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ constexpr int kScrollAfterLines = 5;
 constexpr int kClosedLine = Qt::UserRole + 2;  // set: no echo joins this line
 
 constexpr int kRawLine = Qt::UserRole + 1;  // a line in the program's notation
+constexpr int kTextLine = Qt::UserRole + 3;  // set: words, the same in every notation
 constexpr std::size_t kRecallDepth = 100;
 constexpr int kMaxTypedLength = 1'000'000;  // room for any algorithm a person pastes
 
@@ -270,10 +271,20 @@ void HistoryWindow::ListLine(const QString& raw) {
     List1->scrollToBottom();
 }
 
+void HistoryWindow::AddTextLine(std::function<QString()> text) {
+    auto* item = new QListWidgetItem(text());
+    item->setData(kClosedLine, true);
+    item->setData(kTextLine, true);
+    List1->addItem(item);
+    textLines_.emplace_back(item, std::move(text));
+    List1->scrollToBottom();
+}
+
 void HistoryWindow::cmdCLEAR_Click() {
     // The solver clears the list as it begins, with the record still empty: its first formula
     // starts the record of a new solve. A click on 履歴クリア during a solve does not.
     if (st_.Solving != kTrue || st_.MoveRecord.empty()) collectingSolve_ = false;
+    textLines_.clear();
     List1->clear();
 }
 
@@ -315,7 +326,10 @@ void HistoryWindow::SetInputEnabled(bool enabled) {
 }
 
 void HistoryWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) texts_.Apply();
+    if (e->type() == QEvent::LanguageChange) {
+        texts_.Apply();
+        for (const auto& [item, text] : textLines_) item->setText(text());
+    }
     QWidget::changeEvent(e);
 }
 
@@ -330,7 +344,8 @@ void HistoryWindow::SetNotation(Notation n) {
         const Reading typed = ReadTyped(Text1->text().toStdString(), notation_);
         if (typed.ok() && !typed.tokens.empty()) Text1->setText(Utf8(PrintFormula(typed.Formula(), n)));
         notation_ = n;
-        for (int i = 0; i < List1->count(); ++i) ShowLine(List1->item(i), RawOf(List1->item(i)));
+        for (int i = 0; i < List1->count(); ++i)
+            if (!List1->item(i)->data(kTextLine).toBool()) ShowLine(List1->item(i), RawOf(List1->item(i)));
         OpenSettingsStore()->setValue(kNotationKey, QString::fromUtf8(NotationName(n).data()));
     }
     QRadioButton* on = n == Notation::Wca ? optWCA : optVORLIX;
@@ -386,6 +401,7 @@ QStringList HistoryWindow::RawLines() const {
 }
 
 void HistoryWindow::SetRawLines(const QStringList& lines) {
+    textLines_.clear();
     List1->clear();
     for (const QString& line : lines) AddLine(line);
 }

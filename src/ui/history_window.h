@@ -44,6 +44,10 @@ public:
     // A line that stands alone: later echoes start a line of their own after it (the scramble).
     void ListLine(const QString& raw);
 
+    // A line of words, not moves (a solver's step and its move counts): shown as it is in every
+    // notation, its text read again on a language change; no echo joins it.
+    void AddTextLine(std::function<QString()> text);
+
     // Empties the list (the "履歴クリア" button; reset, scramble and the solver do the same).
     void cmdCLEAR_Click();
     // Reads the typed text in the chosen notation and runs it. A text that cannot be read is
@@ -117,6 +121,7 @@ private:
     std::size_t recallAt_ = 0;    // typed_.size() while editing a new formula
     QString editing_;             // the new formula, kept while earlier ones are recalled
     std::vector<std::string> lastSolve_;  // echoes of the last automatic solve
+    std::vector<std::pair<QListWidgetItem*, std::function<QString()>>> textLines_;  // in the list now
     bool collectingSolve_ = false;
     WindowTexts texts_;
 };

@@ -1,6 +1,11 @@
 #include "ui/player_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -24,6 +30,7 @@
 #include "formula/executor.h"
 #include "model/main_state.h"
 #include "model/position_check.h"
+#include "notation/facelets.h"
 #include "solver/solvable_check.h"
 #include "notation/notation.h"
 #include "notation/printer.h"
@@ -164,34 +171,58 @@ QPolygonF PlayerPicture::StickerAt(Face face, int cell) const {
     return StickerOutline(PictureKind::Oblique, face, cell, PictureWidth()).translated(PictureCorner());
 }
 
+namespace {
+
+// A colour darkened towards black: the dimmed stickers keep their hue, so the picture still reads.
+StickerColor Dimmed(StickerColor c) {
+    const auto part = [c](int shift) { return ((c >> shift) & 0xFF) * 2 / 5; };
+    return static_cast<StickerColor>(part(0) | (part(8) << 8) | (part(16) << 16));
+}
+
+// The polygon shrunk towards its middle by `by` (1: the polygon itself, 0: its middle point).
+QPolygonF Shrunk(const QPolygonF& polygon, double by) {
+    QPointF middle;
+    for (const QPointF& pt : polygon) middle += pt;
+    middle /= static_cast<double>(polygon.size());
+    QPolygonF out;
+    for (const QPointF& pt : polygon) out << middle + (pt - middle) * by;
+    return out;
+}
+
+}  // namespace
+
 void PlayerPicture::Paint(QPainter& p) const {
     p.fillRect(rect(), Qt::white);
     const int width = PictureWidth();
     p.save();
     p.translate(PictureCorner());
+    const bool lighting = highlight_ && highlighted_.any();
+    // The colours are the palette's; with a highlight, every sticker not lit is drawn darkened.
+    Cube shown = cube_;
+    for (std::size_t i = 0; i < shown.s.size(); ++i) {
+        shown.s[i] = palette.Shown(shown.s[i]);
+        if (lighting && !highlighted_[i]) shown.s[i] = Dimmed(shown.s[i]);
+    }
     PictureOptions options;
-    options.width = width;
-    options.palette = palette;
-    PaintPicture(p, cube_, options);
-    if (highlight_ && highlighted_.any()) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        // The rest dimmed: a dark veil darkens every colour, white and yellow included.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 150));
+    options.width = width;  // the standard palette: the colours above are drawn as they are
+    PaintPicture(p, shown, options);
+    if (lighting) {
+        // The lit stickers framed black with a white line inside, seen on any colour at any size.
+        QPainterPath black, white;
+        black.setFillRule(Qt::OddEvenFill);
+        white.setFillRule(Qt::OddEvenFill);
         for (Face face : kAllFaces)
-            for (int cell = 1; cell <= 16; ++cell)
-                if (!highlighted_[static_cast<std::size_t>(Sticker(face, cell))])
-                    p.drawPolygon(StickerOutline(PictureKind::Oblique, face, cell, width));
-        // The highlighted stickers outlined black and white, seen on any colour at any size.
-        const double line = std::max(2.0, width / 110.0);
-        p.setBrush(Qt::NoBrush);
-        for (const auto& [colour, thickness] : {std::pair{QColor(Qt::black), line}, std::pair{QColor(Qt::white), line / 2.5}}) {
-            p.setPen(QPen(colour, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            for (Face face : kAllFaces)
-                for (int cell = 1; cell <= 16; ++cell)
-                    if (highlighted_[static_cast<std::size_t>(Sticker(face, cell))])
-                        p.drawPolygon(StickerOutline(PictureKind::Oblique, face, cell, width));
-        }
+            for (int cell = 1; cell <= 16; ++cell) {
+                if (!highlighted_[static_cast<std::size_t>(Sticker(face, cell))]) continue;
+                const QPolygonF outline = StickerOutline(PictureKind::Oblique, face, cell, width);
+                black.addPolygon(Shrunk(outline, 1.0));
+                black.addPolygon(Shrunk(outline, 0.78));
+                white.addPolygon(Shrunk(outline, 0.88));
+                white.addPolygon(Shrunk(outline, 0.82));
+            }
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillPath(black, Qt::black);
+        p.fillPath(white, Qt::white);
     }
     p.restore();
 }
@@ -253,6 +284,19 @@ PlayerWindow::PlayerWindow(MainWindow& w)
     chkHighlight = new QCheckBox(this);
     chkHighlight->setObjectName("chkHighlight");
     chkHighlight->setChecked(true);
+    cmdExport = new QPushButton(this);
+    cmdExport->setObjectName("cmdExport");
+    auto* exportMenu = new QMenu(cmdExport);
+    exportMenu->setObjectName("mnuExport");
+    cmdExport->setMenu(exportMenu);
+    QAction* exportPicture = exportMenu->addAction(QString(), this, [this] { ExportShown(Export::PictureFile); });
+    QAction* exportNet = exportMenu->addAction(QString(), this, [this] { ExportShown(Export::NetFile); });
+    exportMenu->addSeparator();
+    QAction* copyPicture = exportMenu->addAction(QString(), this, [this] { ExportShown(Export::CopyPicture); });
+    QAction* copyText = exportMenu->addAction(QString(), this, [this] { ExportShown(Export::CopyText); });
+    askPath = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, tr("書き出し"), suggested, tr("画像 (*.png *.svg)"));
+    };
     cmdKeep = new QPushButton(this);
     cmdKeep->setObjectName("cmdKeep");
     cmdRevert = new QPushButton(this);
@@ -320,12 +364,13 @@ PlayerWindow::PlayerWindow(MainWindow& w)
     buttons->addWidget(chkHighlight);
     layout->addLayout(buttons);
     auto* leave = new QHBoxLayout;
+    leave->addWidget(cmdExport);
     leave->addStretch();
     leave->addWidget(cmdKeep);
     leave->addWidget(cmdRevert);
     layout->addLayout(leave);
 
-    texts_.Bind([this] {
+    texts_.Bind([=, this] {
         setWindowTitle(tr("再生"));
         cboSource->setItemText(static_cast<int>(Source::StageFromHere), tr("自動解法の手順（今の配置から）"));
         cboSource->setItemText(static_cast<int>(Source::LastStageSolve), tr("最後の自動解法"));
@@ -346,6 +391,11 @@ PlayerWindow::PlayerWindow(MainWindow& w)
         lstStages->setHeaderLabels({tr("キー"), tr("段階"), QStringLiteral("OBTM"), QStringLiteral("STM"), QStringLiteral("ETM")});
         lstStages->setToolTip(tr("段階をクリックすると、その初めへ移ります（キー 1〜9、0）"));
         chkHighlight->setText(tr("置くピースを強調"));
+        cmdExport->setText(tr("書き出し"));
+        exportPicture->setText(tr("絵を保存（PNG・SVG）…"));
+        exportNet->setText(tr("展開図を保存（PNG・SVG）…"));
+        copyPicture->setText(tr("絵をコピー"));
+        copyText->setText(tr("崩しと手順をテキストでコピー"));
         cmdKeep->setText(tr("この状態で終わる"));
         cmdKeep->setToolTip(tr("キューブを表示中の手の状態にして再生を終わります（元に戻すで取り消せます）"));
         cmdRevert->setText(tr("元に戻して終わる"));
@@ -606,6 +656,46 @@ void PlayerWindow::keyPressEvent(QKeyEvent* e) {
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && PlayerKey(*static_cast<QKeyEvent*>(event))) return true;
     return QDialog::eventFilter(watched, event);
+}
+
+QString PlayerWindow::ShareText() const {
+    const Notation notation = w_.History()->CurrentNotation();
+    QString moves;
+    for (const std::string& t : script_.tokens) {
+        if (!moves.isEmpty()) moves += ' ';
+        moves += Utf8(notation == Notation::Wca ? StandardToken(t) : t);
+    }
+    // The start as a 96-letter string when it is not the solved cube; the moves; their counts.
+    QString text;
+    if (script_.start != SolvedCube()) text += tr("配置: %1").arg(Utf8(FaceletsOf(script_.start))) + "\n";
+    text += tr("手順: %1").arg(moves) + "\n";
+    text += QStringLiteral("OBTM %1 / STM %2 / ETM %3").arg(script_.counts.obtm).arg(script_.counts.stm).arg(script_.counts.etm) +
+            "\n";
+    return text;
+}
+
+bool PlayerWindow::ExportShown(Export what) {
+    PictureOptions options;
+    options.palette = picture->palette;
+    switch (what) {
+        case Export::CopyText:
+            QGuiApplication::clipboard()->setText(ShareText());
+            return true;
+        case Export::CopyPicture:
+            QGuiApplication::clipboard()->setImage(PictureImage(ShownCube(), options));
+            return true;
+        case Export::PictureFile:
+        case Export::NetFile: break;
+    }
+    if (what == Export::NetFile) options.kind = PictureKind::Net;
+    const QString path = askPath(what == Export::NetFile ? QStringLiteral("vorlix444-net.png") : QStringLiteral("vorlix444.png"));
+    if (path.isEmpty()) return false;
+    const PictureWriteResult written = WritePicture(ShownCube(), options, path);
+    if (written.ok()) return true;
+    ShowError(this, written.status == PictureWriteResult::Status::NotPngOrSvg
+                        ? tr("ファイル名は .png か .svg で終わるようにしてください。\n%1").arg(path)
+                        : tr("書き出せませんでした。\n%1\n%2").arg(path, written.detail));
+    return false;
 }
 
 void PlayerWindow::LeaveAtStep() { Leave(true); }

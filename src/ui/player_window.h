@@ -131,6 +131,15 @@ public:
     // The stickers highlighted at this step (empty when the part places nothing nameable).
     std::bitset<96> Highlighted() const;
 
+    // 書き出し: the position shown as a picture file (the oblique view or the net, PNG or SVG by the
+    // file's name), the picture to the clipboard, or the share text (start, moves, counts).
+    enum class Export { PictureFile, NetFile, CopyPicture, CopyText };
+    bool ExportShown(Export what);
+    // The share text: the start as a facelet string, the moves in the chosen notation, the counts.
+    QString ShareText() const;
+    // Asks where to write a file (a save dialog unless a test answers); empty: cancelled.
+    std::function<QString(const QString& suggested)> askPath;
+
     // Leaving: the cube at the step shown (one step that 元に戻す takes back), or as it was.
     void LeaveAtStep();
     void LeaveBack();
@@ -152,6 +161,7 @@ public:
     QLabel* lblExplanation = nullptr;  // and what it achieves
     QLabel* lblStatus = nullptr;       // why a source has nothing to play
     QCheckBox* chkHighlight = nullptr;
+    QPushButton* cmdExport = nullptr;  // 書き出し, with its menu
     QPushButton* cmdKeep = nullptr;    // この状態で終わる
     QPushButton* cmdRevert = nullptr;  // 元に戻して終わる
 

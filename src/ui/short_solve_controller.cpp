@@ -14,6 +14,7 @@
 #include <string>
 
 #include "formula/cube_commands.h"
+#include "notation/metrics.h"
 #include "notation/printer.h"
 #include "search/random_state.h"
 #include "solver/solvable_check.h"
@@ -47,9 +48,12 @@ std::string Written(const std::vector<std::string>& tokens, Notation notation) {
 constexpr int kPhaseRole = Qt::UserRole + 0x51;
 
 QString PhaseLine(const search::ShortPhase& p, Notation notation) {
-    return ShortSolveController::tr("%1（%2手）: %3")
+    const MoveCounts counts = CountTokens(p.tokens);
+    return ShortSolveController::tr("%1（OBTM %2・STM %3・ETM %4）: %5")
         .arg(CoreText(p.name))
-        .arg(Turns(p))
+        .arg(counts.obtm)
+        .arg(counts.stm)
+        .arg(counts.etm)
         .arg(Utf8(Written(p.tokens, notation)));
 }
 

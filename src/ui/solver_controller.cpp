@@ -15,12 +15,14 @@
 
 #include "formula/command_host.h"
 #include "formula/stop_watch.h"
+#include "notation/metrics.h"
 #include "solver/solvable_check.h"
 #include "ui/click_label.h"
 #include "ui/core_texts.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/solver_message.h"
+#include "ui/step_texts.h"
 #include "ui/qt_text.h"
 #include "ui/translation.h"
 
@@ -56,6 +58,8 @@ void SolverController::Solve() {
     // At speed 0 nothing in the stages waits or serves events: the solve runs to its end in
     // one go, and the backing image, always kept, is shown when the event loop paints again.
     lastOutcome_ = RunSolverStages(st, w_, *this);
+    if (!w_.Stopping()) EndStep();
+    step_.reset();
     st.Solving = kFalse;
     w_.cmdSTOP->hide();
     w_.cmdTYUSI->hide();
@@ -140,6 +144,25 @@ void SolverController::ShowSolverMessage(std::string_view text, std::string_view
 }
 
 void SolverController::Wait(int ms) { w_.Delay(ms); }
+
+void SolverController::BeginStep(SolveStep step) {
+    EndStep();
+    step_ = step;
+    stepRecordStart_ = w_.st.MoveRecord.size();
+}
+
+void SolverController::EndStep() {
+    if (!step_) return;
+    const SolveStep step = *step_;
+    step_.reset();
+    // The record holds the turns newest first: the step's are in front of those before it.
+    const std::string& record = w_.st.MoveRecord;
+    if (record.size() <= stepRecordStart_) return;
+    const MoveCounts counts = CountFormula(std::string_view(record).substr(0, record.size() - stepRecordStart_));
+    w_.History()->AddTextLine([step, counts] {
+        return tr("〔%1〕 OBTM %2・STM %3・ETM %4").arg(StepName(step)).arg(counts.obtm).arg(counts.stm).arg(counts.etm);
+    });
+}
 
 bool SolverController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &w_ && event->type() == QEvent::Close && messg_ && messg_->isVisible()) messg_->hide();

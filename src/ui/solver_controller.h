@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -58,6 +59,8 @@ public:
     void StopTimer() override;
     void ShowSolverMessage(std::string_view text, std::string_view caption) override;
     void Wait(int ms) override;
+    // A step begins: the one before it is summed up in the history (its name and move counts).
+    void BeginStep(SolveStep step) override;
 
     // The controls that change the cube, locked while a solve runs (the short solver's too):
     // the buttons disabled, the rotation frame and the pictures round the cube hidden, and the
@@ -73,11 +76,15 @@ private:
     // The stop-watch's start at the beginning of a solve: Timer1 on, both labels blank.
     void StartSolveStopWatch();
     void ShowPaused(bool paused);
+    // The line of the step that ran last: its name and its moves in OBTM, STM and ETM.
+    void EndStep();
 
     MainWindow& w_;
     SolverMessage* messg_ = nullptr;  // owned by the main window, made on first use
     SolveOutcome lastOutcome_ = SolveOutcome::Solved;
     std::optional<Cube> lastStart_;
+    std::optional<SolveStep> step_;     // the step running, until its line is written
+    std::size_t stepRecordStart_ = 0;  // the length of the move record when it began
     std::function<QString()> captionBeforePause_;  // set while paused
 };
 

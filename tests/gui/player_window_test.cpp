@@ -6,9 +6,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <string>
@@ -16,16 +19,21 @@
 
 #include "formula/executor.h"
 #include "notation/metrics.h"
+#include "notation/printer.h"
 #include "solver/solve_steps.h"
 #include "ui/hint_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/player_window.h"
+#include "ui/solver_controller.h"
+#include "ui/solver_message.h"
+#include "ui/step_texts.h"
 #include "view/picture.h"
 
 #include "window_fixture.h"
 
 using namespace vx;
+using vx::testing::MessageAnswers;
 
 namespace {
 
@@ -296,4 +304,102 @@ TEST_F(PlayerTest, HintShowsThePlannersMoveAndPlaysIt) {
     h->Refresh();
     EXPECT_EQ(h->Current().kind, Hint::Kind::Solved);
     EXPECT_FALSE(h->cmdPlay->isEnabled());
+}
+
+// 自動解法 at speed 0 names its steps in the history with their move counts, the same steps and
+// counts as the solution split headless; the lines stay words when the notation changes. The
+// player's 最後の自動解法 plays that solve: from the cube before it to the cube it left.
+TEST_F(PlayerTest, StageSolveLinesCountTheStepsAndThePlayerPlaysTheLastSolve) {
+    w->st.AnimationSpeed = 0;
+    w->Solver().runMessage = [](SolverMessage& m) { m.Command1->click(); };
+    w->cmdJIDOU->click();
+    ASSERT_TRUE(IsSolved(w->st.CubeState));
+    const Cube solved = w->st.CubeState;
+    const PlayerScript expected = StageSolverScript(start);
+    QStringList wanted;
+    for (const PlayerPart& part : expected.parts)
+        if (part.counts.etm > 0)
+            wanted << QString::fromUtf8("〔%1〕 OBTM %2・STM %3・ETM %4")
+                          .arg(StepName(part.step))
+                          .arg(part.counts.obtm)
+                          .arg(part.counts.stm)
+                          .arg(part.counts.etm);
+    const auto stepLines = [this] {
+        QStringList lines;
+        for (int i = 0; i < w->History()->List1->count(); ++i)
+            if (w->History()->List1->item(i)->text().startsWith(QString::fromUtf8("〔")))
+                lines << w->History()->List1->item(i)->text();
+        return lines;
+    };
+    EXPECT_EQ(stepLines(), wanted);
+    w->History()->SetNotation(Notation::Wca);
+    EXPECT_EQ(stepLines(), wanted);
+    w->History()->SetNotation(Notation::Vorlix);
+
+    PlayerWindow* p = OpenPlayer();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->Load(PlayerWindow::Source::LastStageSolve));
+    EXPECT_EQ(p->Script().start, start);
+    EXPECT_EQ(p->Script().tokens, expected.tokens);
+    p->ToEnd();
+    EXPECT_EQ(p->ShownCube(), solved);
+    p->LeaveBack();
+}
+
+// 書き出し: the picture of the step shown written as PNG and SVG and read back shows the stickers of
+// that position (the SVG as polygons filled with their colours); the share text holds the moves in
+// the chosen notation and the counts; a name without .png or .svg is refused with a message.
+TEST_F(PlayerTest, ExportWritesThePositionShown) {
+    PlayerWindow* p = OpenPlayer();
+    ASSERT_TRUE(p);
+    p->StepTo(30);
+    const Cube shown = p->ShownCube();
+    QTemporaryDir dir;
+    QString answer;
+    p->askPath = [&answer](const QString&) { return answer; };
+
+    answer = dir.filePath("step.png");
+    ASSERT_TRUE(p->ExportShown(PlayerWindow::Export::PictureFile));
+    const QImage png(answer);
+    ASSERT_FALSE(png.isNull());
+    PictureOptions options;
+    options.palette = p->picture->palette;
+    const QImage expected = PictureImage(shown, options);
+    ASSERT_EQ(png.size(), expected.size());
+    for (Face f : kAllFaces)
+        for (int cell = 1; cell <= 16; ++cell) {
+            const QPoint at = StickerOutline(PictureKind::Oblique, f, cell, options.width).boundingRect().center().toPoint();
+            EXPECT_EQ(png.pixel(at), expected.pixel(at)) << static_cast<int>(f) << " " << cell;
+        }
+
+    answer = dir.filePath("net.svg");
+    ASSERT_TRUE(p->ExportShown(PlayerWindow::Export::NetFile));
+    QFile svg(answer);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    options.kind = PictureKind::Net;
+    EXPECT_EQ(text, PictureSvg(shown, options));
+    EXPECT_TRUE(text.contains("<polygon") || text.contains("<path"));
+
+    MessageAnswers answers;
+    answer = dir.filePath("step.jpg");
+    EXPECT_FALSE(p->ExportShown(PlayerWindow::Export::PictureFile));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_FALSE(QFile::exists(answer));
+
+    w->History()->SetNotation(Notation::Wca);
+    const QString share = p->ShareText();
+    EXPECT_TRUE(share.contains(QString::fromStdString(PrintFormula(
+        [&] {
+            std::string f;
+            for (const std::string& t : p->Script().tokens) f += t;
+            return f;
+        }(),
+        Notation::Wca))));
+    EXPECT_TRUE(share.contains(QStringLiteral("OBTM %1 / STM %2 / ETM %3")
+                                   .arg(p->Script().counts.obtm)
+                                   .arg(p->Script().counts.stm)
+                                   .arg(p->Script().counts.etm)));
+    w->History()->SetNotation(Notation::Vorlix);
+    p->LeaveBack();
 }
