@@ -1259,6 +1259,14 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>グラフ(&amp;G)</source>
         <translation>&amp;Graph</translation>
     </message>
+    <message>
+        <source>画面のキューブで解く（適用すると計測の準備）(&amp;M)</source>
+        <translation>Solve on the screen (applying gets the ti&amp;mer ready)</translation>
+    </message>
+    <message>
+        <source>画面のキューブを解いてください。最初の一手で計測が始まり、揃うと止まります。</source>
+        <translation>Solve the cube on the screen: the time starts at the first turn and stops when it is solved.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TimerPlot</name>

@@ -557,6 +557,8 @@ void MainWindow::RedrawAfterTurn() {
 void MainWindow::ShowMoveCount(int count) { lblTESU->setText(Utf8(MoveCountText(count))); }
 
 void MainWindow::Listin(std::string_view echo) {
+    if (auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly))
+        timer->CubeTurned(echo, IsSolved(st.CubeState));
     if (!echoMuted) History()->LISTIN(Utf8(echo));
 }
 

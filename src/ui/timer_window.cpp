@@ -259,6 +259,11 @@ void TimerWindow::Build() {
         machine_.SetOptions(stats::TimerOptions{.inspection = on});
         lblTime->setFocus();
     });
+    chkOnScreen = new QCheckBox(this);
+    chkOnScreen->setObjectName("chkOnScreen");
+    chkOnScreen->setFocusPolicy(Qt::TabFocus);
+    chkOnScreen->setVisible(static_cast<bool>(hooks_.applyScramble));
+    texts_.Bind([this] { chkOnScreen->setText(tr("画面のキューブで解く（適用すると計測の準備）(&M)")); });
     lblTime = label("lblTime");
     lblTime->setAlignment(Qt::AlignCenter);
     lblTime->setFocusPolicy(Qt::StrongFocus);
@@ -372,7 +377,11 @@ void TimerWindow::Build() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sessionRow);
     layout->addWidget(scrambleBox);
-    layout->addWidget(chkInspection);
+    auto* options = new QHBoxLayout;
+    options->addWidget(chkInspection);
+    options->addWidget(chkOnScreen);
+    options->addStretch();
+    layout->addLayout(options);
     layout->addWidget(lblTime);
     layout->addWidget(lblCall);
     layout->addWidget(lblHint);
@@ -599,6 +608,7 @@ void TimerWindow::UpdateButtons() {
                        static_cast<QWidget*>(cmdImport), static_cast<QWidget*>(cmdExport)})
         w->setEnabled(sessions);
     chkInspection->setEnabled(!Engaged());
+    chkOnScreen->setEnabled(!Engaged());
     cmdApply->setEnabled(!scramble_.empty() && !Engaged() && static_cast<bool>(hooks_.applyScramble));
     cmdNext->setEnabled(!Engaged());
 }
@@ -836,10 +846,33 @@ void TimerWindow::ShowScramble() {
 
 void TimerWindow::ApplyScramble() {
     if (scramble_.empty() || Engaged() || !hooks_.applyScramble) return;
-    if (hooks_.applyScramble(scramble_))
-        ShowStatus([] { return tr("スクランブルを画面のキューブに適用しました。"); });
-    else
+    if (!hooks_.applyScramble(scramble_)) {
         ShowStatus([] { return tr("画面のキューブは今は動かせません。"); });
+        return;
+    }
+    if (!chkOnScreen->isChecked()) {
+        ShowStatus([] { return tr("スクランブルを画面のキューブに適用しました。"); });
+        return;
+    }
+    machine_.BeginOnScreen(Now());
+    HandleEvents();
+    ShowDisplay();
+    ShowStatus([] { return tr("画面のキューブを解いてください。最初の一手で計測が始まり、揃うと止まります。"); });
+}
+
+void TimerWindow::CubeTurned(std::string_view formula, bool solved) {
+    if (!machine_.onScreen() || !Engaged()) return;
+    std::string tokens;
+    for (char c : formula)
+        if (c != ' ') tokens += c;
+    const std::int64_t now = Now();
+    for (std::string_view token : SplitFormula(tokens)) {
+        const bool rotation = !token.empty() && (token[0] == 'X' || token[0] == 'Y' || token[0] == 'Z');
+        machine_.Turn(token, rotation, now);
+    }
+    if (solved) machine_.CubeSolved(now);
+    HandleEvents();
+    ShowDisplay();
 }
 
 // The timing.
@@ -861,7 +894,8 @@ void TimerWindow::SetEngaged(bool engaged) {
     } else {
         frame_->stop();
     }
-    if (hooks_.engaged) hooks_.engaged(engaged);
+    // An on-screen solve needs the cube on the screen: only timing the real cube locks it.
+    if (hooks_.engaged) hooks_.engaged(engaged && !machine_.onScreen());
     UpdateButtons();
 }
 

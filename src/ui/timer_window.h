@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -100,6 +101,10 @@ public:
     void ExportFile();
     void ApplyScramble();
     void NextScramble();
+    // The main window's cube turned (`formula`: the program's tokens, as its history echoes them)
+    // and is now solved or not: during an on-screen solve the first turn that is no rotation
+    // starts the time, each turn is kept with its time, and the solved cube stops it.
+    void CubeTurned(std::string_view formula, bool solved);
     // グラフ: the plot of the session's times, made on first use (null before).
     void ShowPlot();
     TimerPlot* Plot() const { return plot_; }
@@ -114,6 +119,7 @@ public:
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdNext = nullptr;
     QCheckBox* chkInspection = nullptr;
+    QCheckBox* chkOnScreen = nullptr;  // 画面のキューブで解く: 適用 starts an on-screen solve
     QLabel* lblTime = nullptr;
     QLabel* lblCall = nullptr;
     QLabel* lblHint = nullptr;

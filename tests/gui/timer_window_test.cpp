@@ -51,6 +51,10 @@ struct TimerTest : ::testing::Test {
             return a;
         };
         hooks.chooseFile = [this](bool, const QString&) { return file; };
+        hooks.applyScramble = [this](const std::vector<std::string>& tokens) {
+            applied.push_back(tokens);
+            return true;
+        };
         t = std::make_unique<TimerWindow>(Path(), std::move(hooks));
         t->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(t.get()));
@@ -99,6 +103,7 @@ struct TimerTest : ::testing::Test {
     QStringList calls;
     std::vector<bool> engagedLog;
     std::deque<QString> answers;
+    std::vector<std::vector<std::string>> applied;
     QString file;
     std::unique_ptr<TimerWindow> t;
 };
@@ -172,6 +177,34 @@ TEST_F(TimerTest, UnmarkedRepeatsOfAHeldSpaceNeitherStartNorRestartTheTime) {
     // A press well after the release is a new attempt.
     SpaceDown(7000);
     EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Holding);
+}
+
+TEST_F(TimerTest, OnScreenSolveStartsAtTheFirstTurnStopsWhenSolvedAndKeepsItsTurns) {
+    t->chkOnScreen->setChecked(true);
+    now = 500;
+    QTest::mouseClick(t->cmdApply, Qt::LeftButton);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], NthScramble(1));
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Ready);
+    EXPECT_TRUE(engagedLog.empty() || !engagedLog.back());  // the cube on the screen is not locked
+    now = 1000;
+    t->CubeTurned("X+ ", false);  // a rotation does not start the time
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Ready);
+    now = 2000;
+    t->CubeTurned("R+ ", false);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Running);
+    now = 2500;
+    t->CubeTurned("U-", false);
+    now = 4000;
+    t->CubeTurned("R-U+", true);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Stopped);
+    const auto disk = OnDisk();
+    ASSERT_EQ(disk.size(), 1u);
+    EXPECT_EQ(disk[0].solve.timeMs, 2000);
+    EXPECT_EQ(disk[0].reconstruction, "X+@0 R+@0 U-@500 R-@2000 U+@2000");
+    // Turns after the end belong to no solve.
+    t->CubeTurned("F+", false);
+    EXPECT_EQ(t->Solves().size(), 1u);
 }
 
 TEST_F(TimerTest, WhileTheTimerRunsKeysAreItsOwnNotTheButtons) {
