@@ -117,9 +117,12 @@ PlayerScript TokensScript(const Cube& start, std::vector<std::string> tokens) {
     PlayerScript script;
     script.start = start;
     script.tokens = std::move(tokens);
-    PlayerPart whole;
-    whole.count = script.tokens.size();
-    script.parts.push_back(whole);
+    // One part for the whole formula; nothing to list when there are no moves.
+    if (!script.tokens.empty()) {
+        PlayerPart whole;
+        whole.count = script.tokens.size();
+        script.parts.push_back(whole);
+    }
     script.Prepare();
     return script;
 }
