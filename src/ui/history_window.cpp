@@ -351,6 +351,8 @@ void HistoryWindow::SetNotation(Notation n) {
         notation_ = n;
         for (int i = 0; i < List1->count(); ++i)
             if (!List1->item(i)->data(kTextLine).toBool()) ShowLine(List1->item(i), RawOf(List1->item(i)));
+        // Lines written as text (a solver's named steps and phases) write themselves anew.
+        for (const auto& [item, text] : textLines_) item->setText(text());
         OpenSettingsStore()->setValue(kNotationKey, QString::fromUtf8(NotationName(n).data()));
         if (notationChanged) notationChanged(n);
     }

@@ -45,7 +45,6 @@ std::string Written(const std::vector<std::string>& tokens, Notation notation) {
 }
 
 // The phase a history line shows, as its number in the last solution.
-constexpr int kPhaseRole = Qt::UserRole + 0x51;
 
 QString PhaseLine(const search::ShortPhase& p, Notation notation) {
     const MoveCounts counts = CountTokens(p.tokens);
@@ -83,16 +82,6 @@ ShortSolveController::ShortSolveController(MainWindow& w) : w_(w) {
     w_.PlaceInClientArea(progress_, TwipsRect(840, 600, 2880, 255));
     progress_->setTextVisible(true);
     progress_->hide();
-    // The phase lines of the history name their phases in the chosen language.
-    OnLanguageChanged(this, [this] {
-        QListWidget* list = w_.History()->List1;
-        for (int i = 0; i < list->count(); ++i) {
-            const QVariant k = list->item(i)->data(kPhaseRole);
-            if (k.isValid() && k.toInt() < static_cast<int>(last_.phases.size()))
-                list->item(i)->setText(
-                    PhaseLine(last_.phases[static_cast<std::size_t>(k.toInt())], w_.History()->CurrentNotation()));
-        }
-    });
 }
 
 ShortSolveController::~ShortSolveController() {
@@ -292,9 +281,10 @@ void ShortSolveController::Play() {
     HistoryWindow* history = w_.History();
     history->cmdCLEAR_Click();
     for (std::size_t k = 0; k < last_.phases.size(); ++k) {
-        auto* line = new QListWidgetItem(PhaseLine(last_.phases[k], history->CurrentNotation()));
-        line->setData(kPhaseRole, static_cast<int>(k));
-        history->List1->addItem(line);
+        // A text line: written anew in the language and notation chosen later.
+        history->AddTextLine([this, k, history] {
+            return k < last_.phases.size() ? PhaseLine(last_.phases[k], history->CurrentNotation()) : QString();
+        });
     }
     w_.SetModeCaption([this] { return Summary(last_); });
 

@@ -105,7 +105,17 @@ TEST_F(ShortSolveWindow, SolvesAScrambledCubeAtSpeedZeroPhaseByPhase) {
     w->mnuTANCOPY->trigger();
     EXPECT_EQ(copied.toStdString(), PrintFormula(sol.Formula(), Notation::Wca));
     EXPECT_TRUE(IsSolved(Headless(ReadStandardNotation(copied.toStdString()).Formula(), start)));
+    const QStringList wca = HistoryLines();
+    ASSERT_EQ(wca.size(), lines.size());
+    for (std::size_t k = 0; k < sol.phases.size(); ++k) {
+        std::string formula;
+        for (const auto& t : sol.phases[k].tokens) formula += t;
+        const int at = static_cast<int>(k);
+        EXPECT_EQ(wca[at].section(": ", 0, 0), lines[at].section(": ", 0, 0));  // the name and counts stay
+        EXPECT_EQ(wca[at].section(": ", 1).toStdString(), PrintFormula(formula, Notation::Wca)) << k;
+    }
     w->History()->SetNotation(Notation::Vorlix);
+    EXPECT_EQ(HistoryLines(), lines);
 }
 
 TEST_F(ShortSolveWindow, SolvedCubeAndImpossibleCubeStartNothing) {
