@@ -210,12 +210,9 @@ int Solve(const Args& given) {
         return SolveShortBatch(*batch, shortOptions, notation);
     }
     // The formula is read and checked before anything else happens, as apply reads it.
-    std::string formula;
-    if (typed) {
-        const auto read = ReadFormulaArgument(*typed, notation);
-        if (!read) return kStatusRefused;
-        formula = *read;
-    }
+    const auto read = ReadFormulaArgument(typed, notation);
+    if (!read) return kStatusRefused;
+    const std::string& formula = *read;
     MainState st = HeadlessState();
     PrintingHooks hooks(st, notation);
     HeadlessSolverHost host;

@@ -69,12 +69,9 @@ int Draw(const Args& given) {
         return true;
     };
     if (!endsWith(".png") && !endsWith(".svg")) return UsageError("--output needs a FILE ending in .png or .svg, not \"" + file + "\"");
-    std::string formula;
-    if (typed) {
-        const auto read = ReadFormulaArgument(*typed, notation);
-        if (!read) return kStatusRefused;
-        formula = *read;
-    }
+    const auto read = ReadFormulaArgument(typed, notation);
+    if (!read) return kStatusRefused;
+    const std::string& formula = *read;
     MainState st = HeadlessState();
     if (!PlaceStartPosition(st, start)) return 1;
     HeadlessHooks hooks(st);

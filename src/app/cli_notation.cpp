@@ -66,6 +66,10 @@ std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation n
     return r.Formula();
 }
 
+std::optional<std::string> ReadFormulaArgument(const std::optional<std::string_view>& text, Notation notation) {
+    return text ? ReadFormulaArgument(*text, notation) : std::string();
+}
+
 void PrintStandardRecord(const MainState& st) {
     std::printf("wca: %s\n", PrintRecord(st.MoveRecord, Notation::Wca).c_str());
 }

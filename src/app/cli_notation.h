@@ -34,6 +34,8 @@ int TakeNotationOption(Args& args, Notation& notation);
 // A formula argument read as typed text in `notation`. A refusal is reported on stderr in one
 // line ("vorlix444-cli: character 6, "'": ...") and gives no value.
 std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation);
+// The same for a FORMULA argument that may be absent: none reads as the empty formula.
+std::optional<std::string> ReadFormulaArgument(const std::optional<std::string_view>& text, Notation notation);
 
 // "wca: " and the move record in standard notation, oldest first.
 void PrintStandardRecord(const MainState& st);

@@ -325,10 +325,16 @@ void HistoryWindow::SetInputEnabled(bool enabled) {
     cmdNYURYOK->setEnabled(enabled);
 }
 
+// Lines written as text (a solver's named steps and phases) write themselves anew in the
+// language and notation chosen now.
+void HistoryWindow::RewriteTextLines() {
+    for (const auto& [item, text] : textLines_) item->setText(text());
+}
+
 void HistoryWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) {
         texts_.Apply();
-        for (const auto& [item, text] : textLines_) item->setText(text());
+        RewriteTextLines();
     }
     QWidget::changeEvent(e);
 }
@@ -351,8 +357,7 @@ void HistoryWindow::SetNotation(Notation n) {
         notation_ = n;
         for (int i = 0; i < List1->count(); ++i)
             if (!List1->item(i)->data(kTextLine).toBool()) ShowLine(List1->item(i), RawOf(List1->item(i)));
-        // Lines written as text (a solver's named steps and phases) write themselves anew.
-        for (const auto& [item, text] : textLines_) item->setText(text());
+        RewriteTextLines();
         OpenSettingsStore()->setValue(kNotationKey, QString::fromUtf8(NotationName(n).data()));
         if (notationChanged) notationChanged(n);
     }

@@ -127,6 +127,7 @@ private:
     std::size_t recallAt_ = 0;    // typed_.size() while editing a new formula
     QString editing_;             // the new formula, kept while earlier ones are recalled
     std::vector<std::string> lastSolve_;  // echoes of the last automatic solve
+    void RewriteTextLines();
     std::vector<std::pair<QListWidgetItem*, std::function<QString()>>> textLines_;  // in the list now
     bool collectingSolve_ = false;
     WindowTexts texts_;
