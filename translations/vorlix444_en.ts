@@ -1310,6 +1310,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>Zoom in</translation>
     </message>
     <message>
+        <source>%1 %（画面に収まりません）</source>
+        <translation>%1 % (does not fit the screen)</translation>
+    </message>
+    <message>
         <source>縮小</source>
         <translation>Zoom out</translation>
     </message>

@@ -92,13 +92,17 @@ HintWindow::HintWindow(MainWindow& w)
         connect(option, &QRadioButton::toggled, this, [this] { ShowTexts(); });
 }
 
-void HintWindow::ShowHint() {
-    // At the window's 拡大率, beside the main window where the screen has room (else over its right edge).
-    const double scale = w_.View().surface.Scale();
+void HintWindow::SetScale(double scale) {
     setFont(GothicFont(9.75 * scale));
     lblMove->setFont(GothicFont(16 * scale));
     lblStep->setFont(GothicFont(11.25 * scale));
     lblExplanation->setMinimumWidth(static_cast<int>(320 * scale));
+    if (isVisible()) adjustSize();
+}
+
+void HintWindow::ShowHint() {
+    // At the window's 拡大率, beside the main window where the screen has room (else over its right edge).
+    SetScale(w_.View().surface.Scale());
     Refresh();
     if (!isVisible()) {
         adjustSize();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "solver/solve_steps.h"
+#include "ui/window_scale.h"
 #include "ui/window_texts.h"
 
 class QLabel;
@@ -17,13 +18,15 @@ class MainWindow;
 // A modeless window beside the main window. It works the hint out when it is shown and again
 // whenever the cube changed while it is open (not while a solver plays); the planner keeps the
 // solution it worked out, so following the hints costs no new solve.
-class HintWindow : public QDialog {
+class HintWindow : public QDialog, public SelfScaling {
     Q_OBJECT
 public:
     explicit HintWindow(MainWindow& w);
 
     // Shows the window with the hint for the cube as it is now.
     void ShowHint();
+    // The program's 拡大率: the texts follow it.
+    void SetScale(double scale) override;
     // The hint shown, worked out anew for the current cube.
     void Refresh();
     // この手を打つ: the hint's tokens as one action on the cube (refused like any turn while the

@@ -413,6 +413,19 @@ PlayerWindow::PlayerWindow(MainWindow& w)
     ShowStep();
 }
 
+void PlayerWindow::SetScale(double scale) {
+    setFont(GothicFont(9.75 * scale));
+    picture->scale = scale;
+    // The stage list wide enough for the longest name and the three counts.
+    const QFontMetrics fm(font());
+    int longest = 0;
+    for (int k = 0; k < kSolveStepCount; ++k)
+        longest = std::max(longest, fm.horizontalAdvance(StepName(static_cast<SolveStep>(k))));
+    lstStages->setMinimumWidth(longest + fm.horizontalAdvance(QStringLiteral("キー OBTM STM ETM")) + fm.height() * 3);
+    picture->updateGeometry();
+    if (isVisible()) adjustSize();
+}
+
 bool PlayerWindow::Open() {
     if (open_) {
         raise();
@@ -429,15 +442,7 @@ bool PlayerWindow::Open() {
     modeBefore_ = session.CurrentMode();
     session.SetMode(Mode::Playback);
     w_.Actions().SetModeLock(kLockName, true);
-    const double scale = w_.View().surface.Scale();
-    setFont(GothicFont(9.75 * scale));
-    picture->scale = scale;
-    // The stage list wide enough for the longest name and the three counts.
-    const QFontMetrics fm(font());
-    int longest = 0;
-    for (int k = 0; k < kSolveStepCount; ++k)
-        longest = std::max(longest, fm.horizontalAdvance(StepName(static_cast<SolveStep>(k))));
-    lstStages->setMinimumWidth(longest + fm.horizontalAdvance(QStringLiteral("キー OBTM STM ETM")) + fm.height() * 3);
+    SetScale(w_.View().surface.Scale());
     picture->palette = w_.View().palette;
     picture->updateGeometry();
     cboSource->setCurrentIndex(static_cast<int>(Source::StageFromHere));

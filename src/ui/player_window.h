@@ -18,6 +18,7 @@
 #include "notation/metrics.h"
 #include "session/action_table.h"
 #include "solver/solve_step.h"
+#include "ui/window_scale.h"
 #include "ui/window_texts.h"
 #include "view/sticker_palette.h"
 
@@ -94,7 +95,7 @@ private:
     bool highlight_ = false;
 };
 
-class PlayerWindow : public QDialog {
+class PlayerWindow : public QDialog, public SelfScaling {
     Q_OBJECT
 public:
     // The sources, in the order of the source list.
@@ -107,6 +108,8 @@ public:
     // reason shown, when the mode refuses it now.
     bool Open();
     bool IsOpen() const { return open_; }
+    // The program's 拡大率: the texts, the picture and the stage list follow it.
+    void SetScale(double scale) override;
     // Loads a source; false (the reason shown in the window) when it has nothing to play.
     bool Load(Source source);
     // Loads a script directly (a test's, or a reconstruction's).

@@ -24,6 +24,7 @@
 #include "stats/session_stats.h"
 #include "stats/timer_machine.h"
 #include "store/solve_store.h"
+#include "ui/window_scale.h"
 #include "ui/window_texts.h"
 
 class QCheckBox;
@@ -66,7 +67,7 @@ struct TimerHooks {
     std::function<std::optional<QString>(const QString& label, const QString& text)> askText;
 };
 
-class TimerWindow : public QWidget {
+class TimerWindow : public QWidget, public SelfScaling {
     Q_OBJECT
 public:
     // Opens the solve database at `databasePath` (SolveStore::DefaultPath() in the program).
@@ -74,7 +75,7 @@ public:
     ~TimerWindow() override;
 
     // The program's 拡大率 (1.0 is 100 %): every font of the window follows it.
-    void SetScale(double scale);
+    void SetScale(double scale) override;
     // Follows the clock: the ready colour, the inspection's count and calls, the running time.
     // A timer runs it at the screen's refresh rate; tests call it after moving their clock.
     void Tick();

@@ -2,6 +2,7 @@
 #include "ui/translation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +25,10 @@ constexpr char kScaleKey[] = "view/scale";
 constexpr char kGeometryAt100[] = "vxGeometryAt100";
 constexpr char kFontPixelsAt100[] = "vxFontPixelsAt100";
 constexpr char kFontPointsAt100[] = "vxFontPointsAt100";
+constexpr char kMinimumAt100[] = "vxMinimumAt100";
+constexpr char kMaximumAt100[] = "vxMaximumAt100";
+// The scale a window other than the main one was last laid out at.
+constexpr char kWindowScale[] = "vxWindowScale";
 
 int Scaled(int v, double scale) { return static_cast<int>(std::lround(v * scale)); }
 
@@ -32,17 +37,64 @@ int& FirstStartOverride() {
     return percent;
 }
 
+bool& ScalesLimitedByScreen() {
+    static bool limited = true;
+    return limited;
+}
+
+// A size limit at 100 % at `scale`; no limit (0, or Qt's largest) stays none.
+int ScaledLimit(int v, double scale) { return v <= 0 || v >= QWIDGETSIZE_MAX ? v : std::max(1, Scaled(v, scale)); }
+
+// The smallest and largest sizes a widget was given at 100 %, at `scale` (the sizes a layout
+// holds it to: a palette button's fixed height).
+void ScaleSizeLimits(QWidget* w, double scale) {
+    if (!w->property(kMinimumAt100).isValid()) {
+        w->setProperty(kMinimumAt100, w->minimumSize());
+        w->setProperty(kMaximumAt100, w->maximumSize());
+    }
+    const QSize minimum = w->property(kMinimumAt100).toSize(), maximum = w->property(kMaximumAt100).toSize();
+    w->setMinimumSize(ScaledLimit(minimum.width(), scale), ScaledLimit(minimum.height(), scale));
+    w->setMaximumSize(ScaledLimit(maximum.width(), scale), ScaledLimit(maximum.height(), scale));
+}
+
+bool InLayout(const QLayout* layout, const QWidget* w) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w) return true;
+        if (item->layout() && InLayout(item->layout(), w)) return true;
+    }
+    return false;
+}
+
+// Whether a layout places the widget (its own geometry is then the layout's to set).
+bool PlacedByLayout(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    return parent && parent->layout() && InLayout(parent->layout(), w);
+}
+
+// The windows that follow the main window's scale: the program's own windows and dialogs, not
+// the main window, menus, tooltips or pop-ups.
+bool FollowsScale(const QWidget* w) {
+    if (!w->isWindow() || qobject_cast<const QMainWindow*>(w)) return false;
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
 }  // namespace
 
+bool FitsAt(int percent, QSize at100, QSize frame, QSize available) {
+    const double s = percent / 100.0;
+    return Scaled(at100.width(), s) + frame.width() <= available.width() &&
+           Scaled(at100.height(), s) + frame.height() <= available.height();
+}
+
 int FirstStartScale(QSize at100, QSize frame, QSize available) {
-    for (auto it = kScalePercents.rbegin(); it != kScalePercents.rend(); ++it) {
-        const double s = *it / 100.0;
-        if (Scaled(at100.width(), s) + frame.width() <= available.width() &&
-            Scaled(at100.height(), s) + frame.height() <= available.height())
-            return *it;
-    }
+    for (auto it = kScalePercents.rbegin(); it != kScalePercents.rend(); ++it)
+        if (FitsAt(*it, at100, frame, available)) return *it;
     return kScalePercents.front();
 }
+
+void SetScalesLimitedByScreen(bool limited) { ScalesLimitedByScreen() = limited; }
 
 int StepScale(int percent, int steps) {
     auto it = std::lower_bound(kScalePercents.begin(), kScalePercents.end(), percent);
@@ -99,10 +151,15 @@ void ScaleWidgets(QWidget* root, double scale) {
     ScaleFont(root, scale);
     for (QWidget* c : root->findChildren<QWidget*>()) {
         if (c->isWindow()) continue;
-        if (!c->property(kGeometryAt100).isValid()) c->setProperty(kGeometryAt100, c->geometry());
-        c->setGeometry(ScaleRect(c->property(kGeometryAt100).toRect(), scale));
         // Fonts a widget only inherits follow its parent's.
         if (c->testAttribute(Qt::WA_SetFont)) ScaleFont(c, scale);
+        if (PlacedByLayout(c)) {
+            // Its layout places it from its size hint (which follows the font) within its limits.
+            ScaleSizeLimits(c, scale);
+            continue;
+        }
+        if (!c->property(kGeometryAt100).isValid()) c->setProperty(kGeometryAt100, c->geometry());
+        c->setGeometry(ScaleRect(c->property(kGeometryAt100).toRect(), scale));
         // Line heights do not grow quite in proportion with the font: a caption that would
         // no longer fit its box takes the next smaller size.
         auto* label = qobject_cast<QLabel*>(c);
@@ -112,6 +169,37 @@ void ScaleWidgets(QWidget* root, double scale) {
         while (f.pixelSize() > 6 && label->sizeHint().height() > label->height()) {
             f.setPixelSize(f.pixelSize() - 1);
             c->setFont(f);
+        }
+    }
+}
+
+void ScaleWindow(QWidget* window, double scale) {
+    if (auto* self = dynamic_cast<SelfScaling*>(window)) {
+        self->SetScale(scale);
+    } else {
+        const bool laidOut = window->layout() != nullptr;
+        if (!window->property(kGeometryAt100).isValid()) window->setProperty(kGeometryAt100, QRect(QPoint(0, 0), window->size()));
+        ScaleSizeLimits(window, scale);
+        ScaleWidgets(window, scale);
+        // Its size at 100 % (its own or the user's) in proportion; a layout may need more.
+        QSize size = ScaleRect(window->property(kGeometryAt100).toRect(), scale).size();
+        if (laidOut) {
+            window->layout()->invalidate();
+            size = size.expandedTo(window->minimumSizeHint());
+        }
+        window->resize(size);
+    }
+    window->setProperty(kWindowScale, scale);
+    // Kept on its screen: no larger than the room, moved inside it.
+    if (const QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (window->width() > room.width() || window->height() > room.height())
+            window->resize(window->size().boundedTo(room.size()));
+        if (window->isVisible()) {
+            const QRect frame = window->frameGeometry();
+            const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+            const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+            if (x != frame.x() || y != frame.y()) window->move(x, y);
         }
     }
 }
@@ -162,6 +250,7 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
     client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     host_ = new ScaledClientHost(client, at100, std::move(rescaled));
     window_.setCentralWidget(host_);
+    at100Window_ = QSize(at100.width(), at100.height() + window_.menuBar()->sizeHint().height());
 
     mnuHYOUJI = new QMenu(window_.menuBar());
     mnuHYOUJI->setObjectName("mnuHYOUJI");
@@ -181,7 +270,7 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
         connect(a, &QAction::triggered, this, [this, p] { Choose(p); });
     }
     mnuKakudai->addSeparator();
-    QAction* larger = mnuKakudai->addAction(QString());
+    QAction* larger = larger_ = mnuKakudai->addAction(QString());
     larger->setObjectName("mnuKakudaiUp");
     // Ctrl+plus as typed on most keyboards (with or without Shift), and on the number pad.
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
@@ -208,11 +297,51 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
         // Until the user chooses, the scale follows the screen at every start (nothing is
         // written). The frame is not known before the window is shown: a title bar and
         // borders of usual size.
-        const QSize at100Window(at100.width(), at100.height() + window_.menuBar()->sizeHint().height());
         const QScreen* screen = window_.screen();
-        chosen_ = screen ? FirstStartScale(at100Window, QSize(16, 48), screen->availableGeometry().size()) : 100;
+        chosen_ = screen ? FirstStartScale(at100Window_, QSize(16, 48), screen->availableGeometry().size()) : 100;
     }
+    // A scale remembered from a larger screen is taken down to one that fits this one (the
+    // choice stays remembered for the larger screen).
+    chosen_ = Fitting(chosen_);
+    connect(mnuKakudai, &QMenu::aboutToShow, this, &WindowScale::OfferFitting);
+    qApp->installEventFilter(this);
     ApplyChosen();
+}
+
+bool WindowScale::Fits(int percent) const {
+    if (!ScalesLimitedByScreen()) return true;
+    const QScreen* screen = window_.screen();
+    if (!screen) return true;
+    // The title bar and borders once the window is shown; of usual size before.
+    const QSize frame = window_.isVisible() && window_.frameGeometry().size() != window_.size()
+                            ? window_.frameGeometry().size() - window_.size()
+                            : QSize(16, 48);
+    return FitsAt(percent, at100Window_, frame, screen->availableGeometry().size());
+}
+
+int WindowScale::Fitting(int percent) const {
+    for (auto it = kScalePercents.rbegin(); it != kScalePercents.rend(); ++it)
+        if (*it <= percent && Fits(*it)) return *it;
+    return kScalePercents.front();
+}
+
+void WindowScale::OfferFitting() {
+    for (QAction* a : group_->actions()) {
+        const int p = a->data().toInt();
+        const bool fits = p == kScalePercents.front() || Fits(p);
+        a->setEnabled(fits);
+        a->setText(fits ? QString::number(p) + " %" : tr("%1 %（画面に収まりません）").arg(p));
+    }
+    larger_->setEnabled(Fits(StepScale(chosen_, 1)));
+}
+
+bool WindowScale::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const double s = chosen_ / 100.0;
+        if (FollowsScale(w) && w->property(kWindowScale).toDouble() != s) ScaleWindow(w, s);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowScale::ApplyChosen() {
@@ -221,9 +350,19 @@ void WindowScale::ApplyChosen() {
     ScaleFont(window_.menuBar(), s);
     for (QMenu* m : window_.menuBar()->findChildren<QMenu*>()) ScaleFont(m, s);
     host_->SetPreferredScale(s);
+    OfferFitting();
+    // The other windows: those shown now at once, the hidden ones when they are next shown.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (FollowsScale(w) && w->isVisible() && w->property(kWindowScale).toDouble() != s) ScaleWindow(w, s);
 }
 
 void WindowScale::Choose(int percent) {
+    if (percent != kScalePercents.front() && !Fits(percent)) {
+        // Only a key or an old menu can ask for it: the menu offers it disabled.
+        QApplication::beep();
+        OfferFitting();
+        return;
+    }
     chosen_ = percent;
     StoreScale(percent);
     ApplyChosen();

@@ -24,6 +24,11 @@ inline constexpr double kSmallestScale = 0.75;
 // `frame` (title bar and borders, which do not scale), fits `available`; the smallest listed
 // scale when none fits.
 int FirstStartScale(QSize at100, QSize frame, QSize available);
+// Whether that window fits `available` at `percent`.
+bool FitsAt(int percent, QSize at100, QSize frame, QSize available);
+// Whether the screen's room limits the scales offered and taken (on unless turned off). The
+// tests' small screen would leave only 75 %: they turn it off, except the tests of this rule.
+void SetScalesLimitedByScreen(bool limited);
 // The listed scale `steps` places above (below, for negative steps) `percent`, held at the ends.
 int StepScale(int percent, int steps);
 
@@ -43,6 +48,21 @@ QRect ScaleRect(QRect at100, double scale);
 void ScaleWidgets(QWidget* root, double scale);
 // The same for a font of its own (menus): only the font.
 void ScaleFont(QWidget* w, double scale);
+
+// A window that lays itself out at a scale by rules of its own (a large display that grows less
+// than its texts): told of every change of 拡大率 instead of being scaled as a whole.
+class SelfScaling {
+public:
+    virtual void SetScale(double scale) = 0;
+
+protected:
+    ~SelfScaling() = default;
+};
+
+// A window other than the main one (a dialog, the history, the timer) at `scale`: a SelfScaling
+// window lays itself out; any other has its fonts, fixed sizes and fixed places scaled from what
+// they were at 100 % and its size made anew. Either way it is kept on its screen.
+void ScaleWindow(QWidget* window, double scale);
 
 // A widget added to a scaled area after it was laid out: placed at `at100` (the design's place at
 // 100 %) as the area's scale now is, and kept there by later rescales like the others.
@@ -92,18 +112,30 @@ public:
     // Sizes the window to show the client area at the chosen scale (Qt's adjustSize would hold
     // a large window to two thirds of the screen).
     void FitWindow();
+    // Whether the window fits its screen's available area at a listed scale.
+    bool Fits(int percent) const;
+
+protected:
+    // Every other window of the program takes the chosen scale as it is shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMenu* mnuHYOUJI = nullptr;   // 表示
     QMenu* mnuKakudai = nullptr;  // 拡大率
 
 private:
-    // Menu fonts and the preferred size at the chosen scale.
+    // Menu fonts and the preferred size at the chosen scale; the other windows follow.
     void ApplyChosen();
+    // The listed scales that do not fit the screen offered disabled, with the reason.
+    void OfferFitting();
+    // The largest listed scale at most `percent` that fits (the smallest when none does).
+    int Fitting(int percent) const;
 
     QMainWindow& window_;
     ScaledClientHost* host_;
     QActionGroup* group_ = nullptr;
     int chosen_ = 100;
+    QSize at100Window_;  // the client area and the menu bar at 100 %
+    QAction* larger_ = nullptr;
     std::function<void()> retranslate_;
 };
 

@@ -27,6 +27,7 @@ class FreshWorkingDirectory : public ::testing::EmptyTestEventListener {
         vx::SetTimerDatabasePath(dir_->path() + "/solves.sqlite");
         // The window opens at 100 % whatever the test platform's small screen would choose.
         vx::SetFirstStartScale(100);
+        vx::SetScalesLimitedByScreen(false);
         vx::SetMessageBoxHook([](QWidget*, const vx::Message& m) {
             ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
             return false;

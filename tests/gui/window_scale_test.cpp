@@ -2,12 +2,17 @@
 // 拡大率, resizing with letterbox, and the drawing, the click targets and the fonts following.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include "ui/click_label.h"
+#include "ui/colour_editor.h"
+#include "ui/history_window.h"
 #include "ui/fonts.h"
 #include "ui/settings_store.h"
 #include "ui/window_scale.h"
@@ -169,4 +174,72 @@ TEST_F(ScaledWindow, FirstStartChoosesAScaleThatFitsTheScreen) {
     EXPECT_LE(w->frameGeometry().height(), available.height());
     // Nothing is written until the user chooses.
     EXPECT_EQ(StoredScale(), 0);
+}
+
+TEST_F(ScaledWindow, ScalesThatDoNotFitTheScreenAreOfferedDisabled) {
+    // The test platform's screen (800 pixels wide) has room for the window at 75 % only.
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (available.width() >= 869 + 16 || available.height() < 700) GTEST_SKIP();
+    SetScalesLimitedByScreen(true);
+    OpenAt(200);  // remembered from a larger screen: taken down to what fits
+    EXPECT_DOUBLE_EQ(Scale(), 0.75);
+    EXPECT_LE(w->frameGeometry().height(), available.height());
+    w->findChild<QMenu*>("mnuKakudai")->aboutToShow();
+    for (int p : kScalePercents) {
+        const QAction* a = w->findChild<QAction*>("mnuKakudai_" + QString::number(p));
+        SCOPED_TRACE(p);
+        EXPECT_EQ(a->isEnabled(), p == 75);
+        EXPECT_EQ(a->text().contains("画面に収まりません"), p != 75);
+    }
+    EXPECT_FALSE(w->findChild<QAction*>("mnuKakudaiUp")->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Scale(), 0.75);
+    EXPECT_EQ(StoredScale(), 200);  // kept for the larger screen
+    SetScalesLimitedByScreen(false);
+}
+
+TEST_F(ScaledWindow, OtherWindowsFollowTheScale) {
+    OpenAt(100);
+    HistoryWindow* history = w->History();
+    history->show();
+    const int fontAt100 = history->cmdNYURYOK->font().pixelSize();
+    const QSize sizeAt100 = history->size();
+    w->findChild<QAction*>("mnuKakudai_200")->trigger();
+    EXPECT_EQ(history->cmdNYURYOK->font().pixelSize(), 2 * fontAt100);
+    EXPECT_EQ(history->size(), 2 * sizeAt100);
+    EXPECT_EQ(history->cmdNYURYOK->geometry(), ScaleRect(history->cmdNYURYOK->property("vxGeometryAt100").toRect(), 2.0));
+    // A window shown later (the animation dialog) takes the scale as it opens; a dialog laid out
+    // by its layout grows with its fonts.
+    w->findChild<QAction*>("mnuANIME")->trigger();
+    QWidget* anime = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "ANIME" && top->isVisible()) anime = top;
+    ASSERT_NE(anime, nullptr);
+    EXPECT_DOUBLE_EQ(anime->property("vxWindowScale").toDouble(), 2.0);
+    anime->close();
+    // Back at 75 %: the history window too.
+    w->findChild<QAction*>("mnuKakudai_75")->trigger();
+    EXPECT_EQ(history->cmdNYURYOK->font().pixelSize(), qRound(0.75 * fontAt100));
+}
+
+TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
+    for (int percent : {75, 100, 200}) {
+        SCOPED_TRACE(percent);
+        OpenAt(percent);
+        ColourEditor& editor = w->Editor();
+        editor.Begin();
+        QTest::qWait(10);
+        const QRect panel = editor.rect();
+        std::vector<QRect> taken;
+        for (QWidget* c : editor.findChildren<QWidget*>()) {
+            if (!c->isVisible() || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c))) continue;
+            const QRect r(c->mapTo(&editor, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(panel.contains(r)) << c->objectName().toStdString();
+            for (const QRect& other : taken) EXPECT_FALSE(r.intersects(other)) << c->objectName().toStdString();
+            taken.push_back(r);
+        }
+        editor.Cancel();
+        w->close();
+        w.reset();
+    }
 }
