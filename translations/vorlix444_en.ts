@@ -538,6 +538,30 @@ The formula was not run.</translation>
         <translation>Style</translation>
     </message>
     <message>
+        <source>小文字</source>
+        <translation>Lower case</translation>
+    </message>
+    <message>
+        <source>2層 (r = Rw)</source>
+        <translation>Two layers (r = Rw)</translation>
+    </message>
+    <message>
+        <source>内側の1層 (r = 2R)</source>
+        <translation>Inner layer (r = 2R)</translation>
+    </message>
+    <message>
+        <source>標準記法の小文字 r u f … の読み方</source>
+        <translation>How standard notation reads lower-case r u f …</translation>
+    </message>
+    <message>
+        <source>小文字を内側の1層として読みました (r = 2R)</source>
+        <translation>Lower case read as the inner layer (r = 2R)</translation>
+    </message>
+    <message>
+        <source>小文字を2層として読みました (r = Rw)</source>
+        <translation>Lower case read as two layers (r = Rw)</translation>
+    </message>
+    <message>
         <source>これは配置の文字列（96文字）のようなので、手順としては回しません。
 配置にするには、編集 → 配置を貼り付け を使ってください。</source>
         <translation>This looks like a facelet string (96 letters), so it is not run as a formula.

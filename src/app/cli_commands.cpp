@@ -127,11 +127,12 @@ bool PlaceStartPosition(MainState& st, const StartPosition& start) {
 int Apply(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
-    if (const int status = TakeNotationOption(args, notation)) return status;
+    Lowercase lowercase = Lowercase::Wide;
+    if (const int status = TakeNotationOption(args, notation, &lowercase)) return status;
     for (std::string_view a : args)
         if (a.starts_with("--")) return UsageError("unknown option " + std::string(a));
     if (args.size() != 1) return UsageError(args.empty() ? "apply needs a FORMULA" : "apply takes one FORMULA (quote a formula with blanks)");
-    const auto formula = ReadFormulaArgument(args[0], notation);
+    const auto formula = ReadFormulaArgument(args[0], notation, lowercase);
     if (!formula) return kStatusRefused;
     MainState st;
     HeadlessHooks hooks(st);
@@ -170,7 +171,8 @@ std::optional<int> TakeShortOption(const Args& args, std::size_t& i, search::Sho
 int Solve(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
-    if (const int status = TakeNotationOption(args, notation)) return status;
+    Lowercase lowercase = Lowercase::Wide;
+    if (const int status = TakeNotationOption(args, notation, &lowercase)) return status;
     std::optional<std::string_view> typed;
     StartPosition start;
     bool shortSolve = false, steps = false, json = false;
@@ -207,10 +209,10 @@ int Solve(const Args& given) {
     if (batch) {
         if (!shortSolve) return UsageError("--batch goes with --short");
         if (typed || start.stateFile || start.facelets) return UsageError("--batch takes its positions from FILE only");
-        return SolveShortBatch(*batch, shortOptions, notation);
+        return SolveShortBatch(*batch, shortOptions, notation, lowercase);
     }
     // The formula is read and checked before anything else happens, as apply reads it.
-    const auto read = ReadFormulaArgument(typed, notation);
+    const auto read = ReadFormulaArgument(typed, notation, lowercase);
     if (!read) return kStatusRefused;
     const std::string& formula = *read;
     MainState st = HeadlessState();

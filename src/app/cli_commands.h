@@ -61,7 +61,8 @@ int Bench(const Args& args);
 int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation);
 // solve --short --batch FILE|-: one position a line (facelets, or a formula applied to the solved
 // cube), solved on all cores; one line each in input order: "SOLUTION (N)" or "line K: error: WHY".
-int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation);
+int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation,
+                    Lowercase lowercase = Lowercase::Wide);
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
                const search::ShortOptions& options);
 int Scramble(const Args& args);

@@ -26,7 +26,8 @@ constexpr int kMaxSize = 8192;
 int Draw(const Args& given) {
     Args args = given;
     Notation notation = Notation::Vorlix;
-    if (const int status = TakeNotationOption(args, notation)) return status;
+    Lowercase lowercase = Lowercase::Wide;
+    if (const int status = TakeNotationOption(args, notation, &lowercase)) return status;
     StartPosition start;
     std::optional<std::string_view> typed, output;
     bool net = false;
@@ -69,7 +70,7 @@ int Draw(const Args& given) {
         return true;
     };
     if (!endsWith(".png") && !endsWith(".svg")) return UsageError("--output needs a FILE ending in .png or .svg, not \"" + file + "\"");
-    const auto read = ReadFormulaArgument(typed, notation);
+    const auto read = ReadFormulaArgument(typed, notation, lowercase);
     if (!read) return kStatusRefused;
     const std::string& formula = *read;
     MainState st = HeadlessState();

@@ -52,7 +52,8 @@ constexpr const char* kUsage =
     "      a file that cannot be read or is refused: one line on stderr, status 1\n"
     "  vorlix444-cli --help | --version\n"
     "  apply, solve, bench and draw take --notation vorlix|wca (default vorlix): how FORMULA is\n"
-    "      read and how formulas are printed\n";
+    "      read and how formulas are printed; apply, solve and draw take --lowercase wide|slice\n"
+    "      (default wide): standard notation's r read as Rw, or as the inner layer 2R\n";
 
 // What --help adds to the usage: the notations and the face lines of apply.
 constexpr const char* kHelpDetails =
@@ -64,7 +65,8 @@ constexpr const char* kHelpDetails =
     "          without a direction gets +, so RU runs R+U+; blanks may separate tokens\n"
     "  wca     standard notation: R R' R2, Rw and r (two layers), 3Rw, 2R (the second layer\n"
     "          alone), 2-3Rw (both middle layers), x y z, (R U)2, [R, U], [R: U], // comments;\n"
-    "          moves are separated by blanks\n"
+    "          moves are separated by blanks; with --lowercase slice, r u2 .. are the inner\n"
+    "          layer alone (r = 2R), as older 4x4x4 formulas write them; 3r 2-3r read the same\n"
     "Every refusal is one line on stderr that says what was refused and why: status 2 for a\n"
     "usage error or a formula that cannot be read, 1 for a position or file that cannot be used.\n"
     "\n"

@@ -39,9 +39,19 @@ int UsageError(std::string_view what) {
 
 bool RefusalPrinted() { return printed; }
 
-int TakeNotationOption(Args& args, Notation& notation) {
-    bool seen = false;
+int TakeNotationOption(Args& args, Notation& notation, Lowercase* lowercase) {
+    bool seen = false, lowercaseSeen = false;
     for (std::size_t i = 0; i < args.size();) {
+        if (lowercase && args[i] == "--lowercase") {
+            if (lowercaseSeen) return UsageError("--lowercase given twice");
+            if (i + 1 == args.size()) return UsageError("--lowercase needs wide or slice");
+            const auto l = LowercaseFromName(args[i + 1]);
+            if (!l) return UsageError("--lowercase needs wide or slice, not \"" + std::string(args[i + 1]) + "\"");
+            *lowercase = *l;
+            lowercaseSeen = true;
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            continue;
+        }
         if (args[i] != "--notation") {
             ++i;
             continue;
@@ -57,8 +67,8 @@ int TakeNotationOption(Args& args, Notation& notation) {
     return 0;
 }
 
-std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation) {
-    const Reading r = ReadTyped(text, notation);
+std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation, Lowercase lowercase) {
+    const Reading r = ReadTyped(text, notation, lowercase);
     if (!r.ok()) {
         PrintRefusal(RefusalMessageEn(*r.refusal));
         return std::nullopt;
@@ -66,8 +76,9 @@ std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation n
     return r.Formula();
 }
 
-std::optional<std::string> ReadFormulaArgument(const std::optional<std::string_view>& text, Notation notation) {
-    return text ? ReadFormulaArgument(*text, notation) : std::string();
+std::optional<std::string> ReadFormulaArgument(const std::optional<std::string_view>& text, Notation notation,
+                                               Lowercase lowercase) {
+    return text ? ReadFormulaArgument(*text, notation, lowercase) : std::string();
 }
 
 void PrintStandardRecord(const MainState& st) {

@@ -27,15 +27,18 @@ int UsageError(std::string_view what);
 // Whether a refusal has been printed (a command that returns 2 without one gets a general line).
 bool RefusalPrinted();
 
-// Takes "--notation vorlix|wca" out of `args` (wherever it stands). Returns 0, or the status of a
-// usage error already reported.
-int TakeNotationOption(Args& args, Notation& notation);
+// Takes "--notation vorlix|wca" out of `args` (wherever it stands), and for a command that reads
+// formulas "--lowercase wide|slice" (how standard notation reads "r": Rw, or the inner layer
+// 2R). Returns 0, or the status of a usage error already reported.
+int TakeNotationOption(Args& args, Notation& notation, Lowercase* lowercase = nullptr);
 
 // A formula argument read as typed text in `notation`. A refusal is reported on stderr in one
 // line ("vorlix444-cli: character 6, "'": ...") and gives no value.
-std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation);
+std::optional<std::string> ReadFormulaArgument(std::string_view text, Notation notation,
+                                               Lowercase lowercase = Lowercase::Wide);
 // The same for a FORMULA argument that may be absent: none reads as the empty formula.
-std::optional<std::string> ReadFormulaArgument(const std::optional<std::string_view>& text, Notation notation);
+std::optional<std::string> ReadFormulaArgument(const std::optional<std::string_view>& text, Notation notation,
+                                               Lowercase lowercase = Lowercase::Wide);
 
 // "wca: " and the move record in standard notation, oldest first.
 void PrintStandardRecord(const MainState& st);

@@ -93,7 +93,8 @@ int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options
     return solved ? 0 : 1;
 }
 
-int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation) {
+int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation,
+                    Lowercase lowercase) {
     // The lines: standard input, or a regular file (anything else is refused, never waited on).
     std::vector<std::string> lines;
     {
@@ -131,7 +132,7 @@ int SolveShortBatch(const std::string& source, const search::ShortOptions& optio
             if (!r.ok()) item.error = r.verdict.english;
             item.position = r.cube;
         } else {
-            const Reading r = ReadTyped(lines[k], notation);
+            const Reading r = ReadTyped(lines[k], notation, lowercase);
             if (!r.ok()) {
                 item.error = RefusalMessageEn(*r.refusal);
                 continue;

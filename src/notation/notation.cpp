@@ -18,8 +18,16 @@ std::string Reading::Formula() const {
     return out;
 }
 
-Reading ReadTyped(std::string_view typed, Notation notation) {
-    return notation == Notation::Wca ? ReadStandardNotation(typed) : ReadProgramNotation(typed);
+std::string_view LowercaseName(Lowercase l) { return l == Lowercase::Slice ? "slice" : "wide"; }
+
+std::optional<Lowercase> LowercaseFromName(std::string_view name) {
+    if (name == "wide") return Lowercase::Wide;
+    if (name == "slice") return Lowercase::Slice;
+    return std::nullopt;
+}
+
+Reading ReadTyped(std::string_view typed, Notation notation, Lowercase lowercase) {
+    return notation == Notation::Wca ? ReadStandardNotation(typed, lowercase) : ReadProgramNotation(typed);
 }
 
 namespace {

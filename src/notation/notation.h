@@ -17,6 +17,15 @@ enum class Notation { Vorlix, Wca };
 std::string_view NotationName(Notation n);
 std::optional<Notation> NotationFromName(std::string_view name);
 
+// How standard notation reads a lower-case outer letter without a layer number ("r", "u2"):
+// Wide, the two outer layers (r = Rw, as cubers write today); Slice, the inner layer next to
+// that face alone (r = 2R, the older 4x4x4 usage). Numbered forms ("3r", "2-3r") read the same
+// either way.
+enum class Lowercase { Wide, Slice };
+// "wide" or "slice".
+std::string_view LowercaseName(Lowercase l);
+std::optional<Lowercase> LowercaseFromName(std::string_view name);
+
 // Why a typed text was refused. Nothing of a refused text turns.
 enum class RefusalKind {
     NotAToken,        // program notation: not a layer of the program followed by "+", "-" or "2"
@@ -48,6 +57,9 @@ struct Refusal {
 struct Reading {
     std::vector<std::string> tokens;
     std::optional<Refusal> refusal;
+    // A lower-case outer letter without a layer number was read, so the Lowercase choice
+    // decided what turned.
+    bool lowercaseRead = false;
 
     bool ok() const { return !refusal.has_value(); }
     // The tokens back to back, as Shikiset reads a formula.
@@ -59,9 +71,9 @@ struct Reading {
 // with a direction, a token typed without one gets "+" ("RU" runs R+U+). Standard notation: the
 // moves, rotations, repetitions, commutators and conjugates of the cubing world, written out as
 // the program's tokens. Text of blanks only (or comments only) reads as no tokens.
-Reading ReadTyped(std::string_view typed, Notation notation);
+Reading ReadTyped(std::string_view typed, Notation notation, Lowercase lowercase = Lowercase::Wide);
 Reading ReadProgramNotation(std::string_view typed);
-Reading ReadStandardNotation(std::string_view typed);
+Reading ReadStandardNotation(std::string_view typed, Lowercase lowercase = Lowercase::Wide);
 
 // The message for a refusal: Japanese for the window, English for the command-line tool.
 // Both name the token and its character position and say why.

@@ -27,7 +27,7 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 class StandardReader {
 public:
-    explicit StandardReader(std::string_view typed) : typed_(typed), s_(typed_.Text()) {}
+    StandardReader(std::string_view typed, Lowercase lowercase) : typed_(typed), s_(typed_.Text()), lowercase_(lowercase) {}
 
     Reading Read() {
         Reading r;
@@ -37,6 +37,7 @@ public:
             r.refusal = std::move(refusal_);
             return r;
         }
+        r.lowercaseRead = lowercaseRead_;
         r.tokens.reserve(moves.size());
         for (const BlockMove& m : moves) AppendTokens(m, r.tokens);
         // The limit holds for the turns as the program runs them: a three-layer turn is two.
@@ -213,7 +214,12 @@ private:
         } else if (wide || (family >= 'a' && IsFace(Upper(family)))) {
             // A block from the face: Rw and r are two layers, 3Rw three, 2-3Rw the layers 2 to 3.
             m.face = wide ? family : Upper(family);
-            if (!numbered) {
+            if (!numbered && !wide) {
+                // r: the two outer layers, or (the older reading) the inner layer alone.
+                lowercaseRead_ = true;
+                outer = lowercase_ == Lowercase::Slice ? 2 : 1;
+                inner = 2;
+            } else if (!numbered) {
                 outer = 1;
                 inner = 2;
             } else if (!range) {
@@ -238,10 +244,14 @@ private:
     const std::string& s_;
     std::size_t p_ = 0;
     std::optional<Refusal> refusal_;
+    const Lowercase lowercase_;
+    bool lowercaseRead_ = false;
 };
 
 }  // namespace
 
-Reading ReadStandardNotation(std::string_view typed) { return StandardReader(typed).Read(); }
+Reading ReadStandardNotation(std::string_view typed, Lowercase lowercase) {
+    return StandardReader(typed, lowercase).Read();
+}
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,7 @@ namespace {
 
 // Client area in twips; the list and the buttons end above the row of the notation choice.
 constexpr int kWidthTwips = 8970;
-constexpr int kHeightTwips = 3015;
+constexpr int kHeightTwips = 3435;  // with the row of the lower-case reading
 
 constexpr int kJoinEchoBelow = 6;    // echoes shorter than this join the last line...
 constexpr int kJoinLineUpTo = 50;    // ...while that line is at most this long
@@ -48,6 +49,7 @@ constexpr std::size_t kRecallDepth = 100;
 constexpr int kMaxTypedLength = 1'000'000;  // room for any algorithm a person pastes
 
 constexpr const char* kNotationKey = "notation/typed";
+constexpr const char* kLowercaseKey = "notation/lowercase";
 
 // The program-notation text of a line: lines added by others (the solver's separators) have
 // only their shown text, which is the same in every notation.
@@ -169,6 +171,21 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
         *o.slot = r;
     }
 
+    // How standard notation reads r, in a row of its own, with the line that says which reading
+    // the last typed formula took.
+    lblKOMOJI = new QLabel(this);
+    lblKOMOJI->setObjectName("lblKOMOJI");
+    lblKOMOJI->setGeometry(TwipsRect(240, 2985, 555, 255));
+    cboLowercase = new QComboBox(this);
+    cboLowercase->setObjectName("cboLowercase");
+    cboLowercase->setGeometry(TwipsRect(840, 2925, 2775, 375));
+    cboLowercase->addItems({QString(), QString()});
+    lblReading = new QLabel(this);
+    lblReading->setObjectName("lblReading");
+    lblReading->setGeometry(TwipsRect(3720, 2985, 5000, 255));
+    connect(cboLowercase, &QComboBox::activated, this,
+            [this](int index) { SetLowercase(index == 1 ? Lowercase::Slice : Lowercase::Wide); });
+
     // Copy and paste: the menu of the コピー button, and (with "式欄へ") the list's own menu.
     struct Item {
         QAction** slot;
@@ -201,6 +218,12 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
         // The design box is narrower than the character at this size; it grows towards the text box.
         Label1->resize(Label1->sizeHint().expandedTo(TwipsRect(120, 240, 195, 255).size()));
         lblKIHOU->setText(tr("記法"));
+        lblKOMOJI->setText(tr("小文字"));
+        lblKOMOJI->resize(lblKOMOJI->sizeHint().expandedTo(TwipsRect(240, 2985, 555, 255).size()));
+        cboLowercase->setItemText(0, tr("2層 (r = Rw)"));
+        cboLowercase->setItemText(1, tr("内側の1層 (r = 2R)"));
+        cboLowercase->setToolTip(tr("標準記法の小文字 r u f … の読み方"));
+        ShowReading();
     });
     connect(mnuTakeLine, &QAction::triggered, this, [this] { TakeLine(List1->currentRow()); });
     mnuCOPY = new QMenu(this);
@@ -224,6 +247,9 @@ HistoryWindow::HistoryWindow(MainState& st, std::function<bool(std::string_view)
     const auto store = OpenSettingsStore();
     notation_ = StoredNotation();
     (notation_ == Notation::Wca ? optWCA : optVORLIX)->setChecked(true);
+    lowercase_ = StoredLowercase();
+    cboLowercase->setCurrentIndex(lowercase_ == Lowercase::Slice ? 1 : 0);
+    cboLowercase->setEnabled(notation_ == Notation::Wca);
 
     // Settings lines 3 and 4 hold left and top in twips; without them the window stands at
     // the screen's top-left corner. A place on no screen is brought onto the nearest one.
@@ -299,7 +325,9 @@ void HistoryWindow::cmdNYURYOK_Click() {
         Text1->setFocus();
         return;
     }
-    const Reading r = ReadTyped(typed.toStdString(), notation_);
+    const Reading r = ReadTyped(typed.toStdString(), notation_, lowercase_);
+    lowercaseRead_ = r.lowercaseRead;
+    ShowReading();
     if (!r.ok() || !r.tokens.empty()) RememberTyped(typed);
     if (!r.ok()) {
         // The text stays, with the refused token selected, so it can be mended.
@@ -344,6 +372,10 @@ void HistoryWindow::closeEvent(QCloseEvent* e) {
     cmdCLOSE_Click();
 }
 
+Lowercase StoredLowercase() {
+    return LowercaseFromName(OpenSettingsStore()->value(kLowercaseKey).toString().toStdString()).value_or(Lowercase::Wide);
+}
+
 Notation StoredNotation() {
     const auto store = OpenSettingsStore();
     return NotationFromName(store->value(kNotationKey).toString().toStdString()).value_or(Notation::Vorlix);
@@ -352,9 +384,12 @@ Notation StoredNotation() {
 void HistoryWindow::SetNotation(Notation n) {
     if (n != notation_) {
         // A formula in the box that reads in the old notation is rewritten in the new one.
-        const Reading typed = ReadTyped(Text1->text().toStdString(), notation_);
+        const Reading typed = ReadTyped(Text1->text().toStdString(), notation_, lowercase_);
         if (typed.ok() && !typed.tokens.empty()) Text1->setText(Utf8(PrintFormula(typed.Formula(), n)));
         notation_ = n;
+        cboLowercase->setEnabled(n == Notation::Wca);
+        lowercaseRead_ = false;
+        ShowReading();
         for (int i = 0; i < List1->count(); ++i)
             if (!List1->item(i)->data(kTextLine).toBool()) ShowLine(List1->item(i), RawOf(List1->item(i)));
         RewriteTextLines();
@@ -363,6 +398,25 @@ void HistoryWindow::SetNotation(Notation n) {
     }
     QRadioButton* on = n == Notation::Wca ? optWCA : optVORLIX;
     if (!on->isChecked()) on->setChecked(true);
+}
+
+void HistoryWindow::SetLowercase(Lowercase l) {
+    if (l != lowercase_) {
+        lowercase_ = l;
+        OpenSettingsStore()->setValue(kLowercaseKey, QString::fromUtf8(LowercaseName(l).data()));
+        lowercaseRead_ = false;
+        ShowReading();
+    }
+    cboLowercase->setCurrentIndex(l == Lowercase::Slice ? 1 : 0);
+}
+
+void HistoryWindow::ShowReading() {
+    if (!lowercaseRead_) {
+        lblReading->clear();
+        return;
+    }
+    lblReading->setText(lowercase_ == Lowercase::Slice ? tr("小文字を内側の1層として読みました (r = 2R)")
+                                                       : tr("小文字を2層として読みました (r = Rw)"));
 }
 
 void HistoryWindow::CopyRecord() {

@@ -13,6 +13,7 @@
 #include "ui/window_texts.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +34,8 @@ namespace vx {
 // The notation last chosen (kept in the settings), for windows that show formulas before the
 // history window has been opened.
 Notation StoredNotation();
+// How standard notation's lower-case letters were last chosen to read (kept in the settings).
+Lowercase StoredLowercase();
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -64,6 +67,9 @@ public:
 
     // The notation of typed text, the list and the copies; a change is remembered.
     Notation CurrentNotation() const { return notation_; }
+    // How standard notation reads "r" (Rw, or the inner layer 2R); a change is remembered.
+    Lowercase CurrentLowercase() const { return lowercase_; }
+    void SetLowercase(Lowercase l);
     void SetNotation(Notation n);
     // Told after the user chose another notation (the main window's scramble line follows).
     std::function<void(Notation)> notationChanged;
@@ -97,6 +103,9 @@ public:
     QLabel* lblKIHOU = nullptr;  // "記法"
     QRadioButton* optVORLIX = nullptr;
     QRadioButton* optWCA = nullptr;
+    QLabel* lblKOMOJI = nullptr;          // "小文字"
+    QComboBox* cboLowercase = nullptr;    // r = Rw, or r = 2R (standard notation only)
+    QLabel* lblReading = nullptr;         // which reading the last typed formula's lower case took
     QPushButton* cmdCOPY = nullptr;  // "コピー", with the menu mnuCOPY
     QMenu* mnuCOPY = nullptr;
     QAction* mnuCopyRecord = nullptr;
@@ -118,11 +127,15 @@ private:
     void ShowLine(QListWidgetItem* item, const QString& raw);
     void Recall(int step);
     void RememberTyped(const QString& typed);
+    // The line under the box: which reading the last typed formula's lower-case letters took.
+    void ShowReading();
     void UpdateActions();
 
     MainState& st_;
     std::function<bool(std::string_view)> run_;
     Notation notation_ = Notation::Vorlix;
+    Lowercase lowercase_ = Lowercase::Wide;
+    bool lowercaseRead_ = false;  // the last typed formula held a lower-case letter
     std::vector<QString> typed_;  // formulas run from the box, oldest first
     std::size_t recallAt_ = 0;    // typed_.size() while editing a new formula
     QString editing_;             // the new formula, kept while earlier ones are recalled

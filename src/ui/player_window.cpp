@@ -500,7 +500,8 @@ bool PlayerWindow::Load(Source source) {
             break;
         }
         case Source::TypedFormula: {
-            const Reading r = ReadTyped(txtFormula->text().toStdString(), w_.History()->CurrentNotation());
+            const Reading r = ReadTyped(txtFormula->text().toStdString(), w_.History()->CurrentNotation(),
+                                        w_.History()->CurrentLowercase());
             if (!r.ok()) return nothing([refusal = *r.refusal] { return FormulaRefusalText(refusal); });
             if (r.tokens.empty()) return nothing([] { return tr("手順を入力してください。"); });
             Load(TokensScript(before_, r.tokens));

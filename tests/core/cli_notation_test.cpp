@@ -33,6 +33,10 @@ TEST(CliNotation, ApplyReadsEitherNotationAndPrintsTheRecordInStandardNotation) 
     // Layers and rotations come back in the words of the cubing world, oldest first.
     const CliRun wide = RunCli("apply --notation wca \"3Rw 2R' 2-3Uw2 y\"");
     EXPECT_NE(wide.out.find("record: X+uw2r-L+Z+\nwca: x L 2R' 2-3Uw2 y\nfacelets: "), std::string::npos) << wide.out;
+    // Lower case: two layers unless --lowercase slice takes it for the inner layer alone.
+    EXPECT_NE(RunCli("apply --notation wca r").out.find("wca: Rw\n"), std::string::npos);
+    EXPECT_NE(RunCli("apply --notation wca --lowercase slice \"r u'\"").out.find("wca: 2R 2U'\n"), std::string::npos);
+    EXPECT_EQ(RunCli("apply --lowercase wide --notation wca r").out, RunCli("apply --notation wca Rw").out);
     const CliRun empty = RunCli("apply \"  \"");
     EXPECT_NE(empty.out.find("record: \nwca: \nfacelets: "), std::string::npos) << empty.out;
 }
@@ -109,6 +113,9 @@ TEST(CliNotation, EveryRefusalIsOneLineWithItsStatus) {
              {"apply --notation \"$(printf 'w\\nca')\" R", 2,
               "--notation needs vorlix or wca, not \"w\\nca\" (see vorlix444-cli --help)"},
              {"apply --notation wca --notation wca R", 2, "--notation given twice (see vorlix444-cli --help)"},
+             {"apply --lowercase", 2, "--lowercase needs wide or slice (see vorlix444-cli --help)"},
+             {"apply --lowercase sign r", 2, "--lowercase needs wide or slice, not \"sign\" (see vorlix444-cli --help)"},
+             {"apply --lowercase wide --lowercase slice r", 2, "--lowercase given twice (see vorlix444-cli --help)"},
              {"apply R+Q+", 2, "character 3, \"Q+\": "},
              {"apply \"$(printf 'R+\\nQ+')\"", 2, "character 4, \"Q+\": "},
              {"solve --state", 2, "--state needs a FILE (see vorlix444-cli --help)"},

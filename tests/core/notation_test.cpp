@@ -111,6 +111,38 @@ TEST(StandardNotation, EveryKindOfMoveAsTheProgramsTokens) {
     }
 }
 
+TEST(StandardNotation, LowerCaseLettersReadAsTwoLayersOrAsTheInnerLayer) {
+    struct Case {
+        const char* typed;
+        const char* wide;   // the same turns written without lower case
+        const char* slice;
+        bool lowercase;     // whether the choice decided anything
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r", "Rw", "2R", true},
+             {"u' f2", "Uw' Fw2", "2U' 2F2", true},
+             {"(r U)2", "(Rw U)2", "(2R U)2", true},
+             {"3r", "3Rw", "3Rw", false},     // a layer number says it: read the same either way
+             {"2-3r", "2-3Rw", "2-3Rw", false},
+             {"Rw R m x", "Rw R m x", "Rw R m x", false},
+         }) {
+        SCOPED_TRACE(c.typed);
+        const Reading wide = ReadStandardNotation(c.typed, Lowercase::Wide);
+        const Reading slice = ReadStandardNotation(c.typed, Lowercase::Slice);
+        ASSERT_TRUE(wide.ok() && slice.ok());
+        EXPECT_EQ(wide.tokens, Standard(c.wide));
+        EXPECT_EQ(slice.tokens, Standard(c.slice));
+        EXPECT_EQ(wide.lowercaseRead, c.lowercase);
+        EXPECT_EQ(slice.lowercaseRead, c.lowercase);
+    }
+    // The program's own notation has its own lower case (u: the second layer) and no choice.
+    EXPECT_EQ(ReadTyped("r+", Notation::Vorlix, Lowercase::Slice).tokens, ReadTyped("r+", Notation::Vorlix).tokens);
+    EXPECT_FALSE(ReadTyped("r+", Notation::Vorlix).lowercaseRead);
+    EXPECT_EQ(LowercaseFromName("slice"), Lowercase::Slice);
+    EXPECT_EQ(LowercaseFromName(LowercaseName(Lowercase::Wide)), Lowercase::Wide);
+    EXPECT_EQ(LowercaseFromName("SiGN"), std::nullopt);
+}
+
 TEST(StandardNotation, IdentitiesOnTheModel) {
     struct Case {
         const char* left;

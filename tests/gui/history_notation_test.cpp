@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -301,4 +302,33 @@ TEST_F(HistoryNotation, TheScrambleIsListedAndCopiedWithTheRecord) {
     EXPECT_EQ(Clipboard(), "R 2U' Fw2 D");
     EXPECT_EQ(Lines().first(), "R 2U' Fw2 ");
     EXPECT_EQ(w->lblScramble->text(), "崩した手順: R 2U' Fw2");
+}
+
+TEST_F(HistoryNotation, LowerCaseIsReadAsChosenAndTheLineSaysHow) {
+    h->SetNotation(Notation::Vorlix);
+    EXPECT_FALSE(h->cboLowercase->isEnabled());  // the program's notation has its own lower case
+    h->SetNotation(Notation::Wca);
+    ASSERT_TRUE(h->cboLowercase->isEnabled());
+    EXPECT_EQ(h->CurrentLowercase(), Lowercase::Wide);
+    Type("r");
+    EXPECT_EQ(w->st.MoveRecord, "Rw+");
+    EXPECT_EQ(h->lblReading->text(), QString::fromUtf8("小文字を2層として読みました (r = Rw)"));
+    Type("R U");
+    EXPECT_EQ(h->lblReading->text(), "");  // no lower case: nothing to say
+    // The other reading, chosen in the list (as a user picks it), reads r as the inner layer.
+    h->cboLowercase->activated(1);
+    EXPECT_EQ(h->CurrentLowercase(), Lowercase::Slice);
+    w->st.MoveRecord.clear();
+    Type("r");
+    EXPECT_EQ(w->st.MoveRecord, "r+");
+    EXPECT_EQ(h->lblReading->text(), QString::fromUtf8("小文字を内側の1層として読みました (r = 2R)"));
+    SetLanguage(Language::English);
+    EXPECT_EQ(h->lblReading->text(), "Lower case read as the inner layer (r = 2R)");
+    EXPECT_EQ(h->cboLowercase->itemText(1), "Inner layer (r = 2R)");
+    SetLanguage(Language::Japanese);
+    // Remembered for the next window.
+    w.reset();
+    Open();
+    EXPECT_EQ(h->CurrentLowercase(), Lowercase::Slice);
+    EXPECT_EQ(h->cboLowercase->currentIndex(), 1);
 }

@@ -141,7 +141,7 @@ TEST_F(History, ClosingHidesAndKeepsTheLines) {
 
 TEST_F(History, WindowAndControlsAsDesigned) {
     EXPECT_EQ(h->windowTitle(), "回転式履歴444");
-    EXPECT_EQ(h->size(), TwipsRect(0, 0, 8970, 3015).size());  // with a row below the list for the notation
+    EXPECT_EQ(h->size(), TwipsRect(0, 0, 8970, 3435).size());  // with rows below the list for the notation
     // Hidden only by its own button: no close box, no minimise or maximise button.
     const Qt::WindowFlags f = h->windowFlags();
     EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
