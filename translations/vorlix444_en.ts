@@ -571,44 +571,16 @@ To make it the position, use Edit → Paste position.</translation>
 <context>
     <name>vx::KeyHelpWindow</name>
     <message>
-        <source>  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）</source>
-        <translation>  Ctrl+Z                Undo (right after Scramble, Reset or Open: the cube before it)</translation>
-    </message>
-    <message>
-        <source>  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）</source>
-        <translation>  Ctrl+Y, Ctrl+Shift+Z  Redo (turns an undone move again)</translation>
-    </message>
-    <message>
-        <source>  Ctrl+S                保存</source>
-        <translation>  Ctrl+S                Save</translation>
-    </message>
-    <message>
-        <source>  Ctrl+O                開く</source>
-        <translation>  Ctrl+O                Open</translation>
-    </message>
-    <message>
-        <source>  F1                    ヘルプ</source>
-        <translation>  F1                    Help</translation>
-    </message>
-    <message>
-        <source>  F10                   メニュー</source>
-        <translation>  F10                   Menu</translation>
-    </message>
-    <message>
-        <source>  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー</source>
-        <translation>  Alt+F / E / S / H     the File / Edit / Settings / Help menus</translation>
-    </message>
-    <message>
         <source>キー操作</source>
         <translation>Keys</translation>
     </message>
     <message>
         <source>メインウィンドウが選ばれているとき、キーでキューブを回せます。
 キーはキーボード上の位置で決まります（AZERTY や Dvorak の配列でも同じ位置のキー）。
-層の名前・時計回り（+）のキー・反時計回り（-）のキー:</source>
+層の名前・標準記法での名前・時計回り（+）のキー・反時計回り（-）のキー:</source>
         <translation>While the main window is active, keys turn the cube.
 Keys go by their place on the keyboard (the same places on AZERTY or Dvorak).
-Layer, key for clockwise (+), key for anticlockwise (-):</translation>
+Layer, its name in standard notation, key for clockwise (+), key for anticlockwise (-):</translation>
     </message>
     <message>
         <source>ショートカット:</source>
@@ -619,32 +591,16 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>  Ctrl+T                タイマー</source>
-        <translation>  Ctrl+T                Timer</translation>
+        <source>再生: %1</source>
+        <translation>player: %1</translation>
     </message>
     <message>
-        <source>  Ctrl+H                次の一手（自動解法の次の手）</source>
-        <translation>  Ctrl+H                next move (the automatic solver's next turn)</translation>
+        <source>メニュー</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>  Ctrl+P                再生（解法を一手ずつ見る）</source>
-        <translation>  Ctrl+P                player (a solution move by move)</translation>
-    </message>
-    <message>
-        <source>  ← / →                 再生: １手戻る / １手進む</source>
-        <translation>  ← / →                 player: one move back / forward</translation>
-    </message>
-    <message>
-        <source>  Home / End            再生: 最初 / 最後</source>
-        <translation>  Home / End            player: start / end</translation>
-    </message>
-    <message>
-        <source>  Space                 再生: 再生 / 一時停止</source>
-        <translation>  Space                 player: play / pause</translation>
-    </message>
-    <message>
-        <source>  1–9, 0                再生: １〜10番目の段階の初めへ</source>
-        <translation>  1–9, 0                player: start of stage 1 to 10</translation>
+        <source>%1 のメニュー</source>
+        <translation>the %1 menus</translation>
     </message>
 </context>
 <context>
@@ -1326,8 +1282,8 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
 <context>
     <name>vx::WindowScale</name>
     <message>
-        <source>表示</source>
-        <translation>View</translation>
+        <source>表示(&amp;V)</source>
+        <translation>Vie&amp;w</translation>
     </message>
     <message>
         <source>拡大率</source>
@@ -1391,6 +1347,30 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
 </context>
 <context>
     <name>vx::PlayerWindow</name>
+    <message>
+        <source>１手戻る</source>
+        <translation>one move back</translation>
+    </message>
+    <message>
+        <source>１手進む</source>
+        <translation>one move forward</translation>
+    </message>
+    <message>
+        <source>最初へ</source>
+        <translation>to the start</translation>
+    </message>
+    <message>
+        <source>最後へ</source>
+        <translation>to the end</translation>
+    </message>
+    <message>
+        <source>再生 / 一時停止</source>
+        <translation>play / pause</translation>
+    </message>
+    <message>
+        <source>１〜10番目の段階の初めへ</source>
+        <translation>to the start of stage 1 to 10</translation>
+    </message>
     <message>
         <source>再生</source>
         <translation>Player</translation>

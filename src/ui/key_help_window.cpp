@@ -1,32 +1,74 @@
 #include "ui/key_help_window.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "ui/fonts.h"
 #include "ui/key_map.h"
+#include "ui/player_window.h"
+#include "ui/translation.h"
 
 namespace vx {
 
-QString ShortcutHelpText() {
-    return KeyHelpWindow::tr("  Ctrl+Z                １手戻す（崩す・初期状態・開くの直後は、その前の状態に戻す）") + "\n" +
-           KeyHelpWindow::tr("  Ctrl+Y, Ctrl+Shift+Z  やり直し（１手戻した手をもう一度回す）") + "\n" +
-           KeyHelpWindow::tr("  Ctrl+S                保存") + "\n" + KeyHelpWindow::tr("  Ctrl+O                開く") +
-           "\n" + KeyHelpWindow::tr("  Ctrl+T                タイマー") + "\n" + KeyHelpWindow::tr("  F1                    ヘルプ") + "\n" +
-           KeyHelpWindow::tr("  F10                   メニュー") + "\n" +
-           KeyHelpWindow::tr("  Ctrl+H                次の一手（自動解法の次の手）") + "\n" +
-           KeyHelpWindow::tr("  Ctrl+P                再生（解法を一手ずつ見る）") + "\n" +
-           KeyHelpWindow::tr("  ← / →                 再生: １手戻る / １手進む") + "\n" +
-           KeyHelpWindow::tr("  Home / End            再生: 最初 / 最後") + "\n" +
-           KeyHelpWindow::tr("  Space                 再生: 再生 / 一時停止") + "\n" +
-           KeyHelpWindow::tr("  1–9, 0                再生: １〜10番目の段階の初めへ") + "\n" +
-           KeyHelpWindow::tr("  Alt+F / E / S / H     ﾌｧｲﾙ / 編集 / 設定 / ﾍﾙﾌﾟ のメニュー") + "\n";
+namespace {
+
+// A menu's or an entry's text without its mnemonic: "ﾌｧｲﾙ(&F)" is "ﾌｧｲﾙ", "&Save" is "Save".
+QString Plain(QString text) {
+    static const QRegularExpression kMnemonic(QStringLiteral("\\(&.\\)"));
+    text.remove(kMnemonic);
+    return text.remove('&');
 }
 
-KeyHelpWindow::KeyHelpWindow(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+QString Line(const QString& keys, const QString& what) { return QStringLiteral("  %1  %2\n").arg(keys, -20).arg(what); }
+
+// Every entry of `menu` (and of its submenus) that has keys, as "menu → entry".
+void AddEntries(const QMenu& menu, const QString& path, QString& text) {
+    for (const QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        const QString name = path + QStringLiteral(" → ") + Plain(a->text());
+        if (const QMenu* sub = a->menu()) {
+            AddEntries(*sub, name, text);
+            continue;
+        }
+        QStringList keys;
+        for (const QKeySequence& k : a->shortcuts()) keys << k.toString(QKeySequence::NativeText);
+        if (!keys.isEmpty()) text += Line(keys.join(QStringLiteral(", ")), name);
+    }
+}
+
+}  // namespace
+
+QString ShortcutHelpText(const QMainWindow& window) {
+    QString text;
+    QStringList mnemonics, titles;
+    for (const QAction* top : window.menuBar()->actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu) continue;
+        AddEntries(*menu, Plain(top->text()), text);
+        const qsizetype amp = top->text().indexOf('&');
+        if (amp >= 0 && amp + 1 < top->text().size()) {
+            mnemonics << top->text().mid(amp + 1, 1).toUpper();
+            titles << Plain(top->text());
+        }
+    }
+    for (const PlayerWindow::Key& k : PlayerWindow::kKeys)
+        text += Line(QString::fromUtf8(k.name), KeyHelpWindow::tr("再生: %1").arg(PlayerWindow::tr(k.what)));
+    text += Line(QStringLiteral("F10"), KeyHelpWindow::tr("メニュー"));
+    text += Line(QStringLiteral("Alt+") + mnemonics.join(QStringLiteral(" / ")),
+                 KeyHelpWindow::tr("%1 のメニュー").arg(titles.join(QStringLiteral(" / "))));
+    return text;
+}
+
+KeyHelpWindow::KeyHelpWindow(QMainWindow* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow) {
     setObjectName("KeyHelp");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -51,10 +93,10 @@ KeyHelpWindow::KeyHelpWindow(QWidget* mainWindow)
         setWindowTitle(tr("キー操作"));
         intro->setText(tr("メインウィンドウが選ばれているとき、キーでキューブを回せます。\n"
                           "キーはキーボード上の位置で決まります（AZERTY や Dvorak の配列でも同じ位置のキー）。\n"
-                          "層の名前・時計回り（+）のキー・反時計回り（-）のキー:"));
+                          "層の名前・標準記法での名前・時計回り（+）のキー・反時計回り（-）のキー:"));
         Keys->setText(KeyMapText().chopped(1));
         shortcutsTitle->setText(tr("ショートカット:"));
-        Shortcuts->setText(ShortcutHelpText().chopped(1));
+        RefreshShortcuts();
         Command1->setText(tr("閉じる"));
     });
 
@@ -65,7 +107,11 @@ KeyHelpWindow::KeyHelpWindow(QWidget* mainWindow)
     layout->addWidget(Shortcuts);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Once every window and menu has its texts in a new language, the shortcut lines name them.
+    OnLanguageChanged(this, [this] { RefreshShortcuts(); });
 }
+
+void KeyHelpWindow::RefreshShortcuts() { Shortcuts->setText(ShortcutHelpText(*mainWindow_).chopped(1)); }
 
 void KeyHelpWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) texts_.Apply();

@@ -6,6 +6,7 @@
 #include "ui/window_texts.h"
 
 class QLabel;
+class QMainWindow;
 class QPushButton;
 
 namespace vx {
@@ -15,7 +16,10 @@ namespace vx {
 class KeyHelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit KeyHelpWindow(QWidget* mainWindow);
+    explicit KeyHelpWindow(QMainWindow* mainWindow);
+
+    // The shortcut lines made anew from the main window's menus.
+    void RefreshShortcuts();
 
     QLabel* Keys = nullptr;       // the key map, one line per layer
     QLabel* Shortcuts = nullptr;  // Ctrl+Z and the other shortcuts
@@ -25,10 +29,12 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    QMainWindow* mainWindow_;
     WindowTexts texts_;
 };
 
-// The shortcut lines of the window and of the help text.
-QString ShortcutHelpText();
+// The shortcut lines of the window, made from the window's own menus (every entry with keys,
+// named "menu → entry" in the language now), the player's keys and the menu keys.
+QString ShortcutHelpText(const QMainWindow& window);
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "notation/printer.h"
 #include "ui/qt_text.h"
 
 namespace vx {
@@ -118,7 +119,9 @@ QString KeyMapText() {
     for (std::string_view layer : kLayerOrder) {
         const QString plus = KeysOf(std::string(layer) + "+");
         const QString minus = KeysOf(std::string(layer) + "-");
-        text += QStringLiteral("  %1%2%3\n").arg(Utf8(layer), -6).arg(plus, -16).arg(minus);
+        // The layer's name in standard notation beside the program's ("u" is "2U").
+        const QString standard = Utf8(PrintFormula(std::string(layer) + "+", Notation::Wca));
+        text += QStringLiteral("  %1%2%3%4\n").arg(Utf8(layer), -6).arg(standard, -8).arg(plus, -16).arg(minus);
     }
     return text;
 }

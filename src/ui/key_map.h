@@ -80,8 +80,9 @@ KeyPlace KeyPlaceOf(const QKeyEvent& e, QStringView platform);
 // What a key is called on a US keyboard: "I", ";", "5".
 QString KeyName(KeyPlace key);
 
-// The map as text, one line per layer ("  R     [I]              [K]"), in the order of the
-// notation: outer layers, second layers, double layers, middle pairs, rotations. The help
+// The map as text, one line per layer ("  R     R       [I]             [K]": the program's name, the
+// name in standard notation, the keys), in the order of the notation: outer layers, second layers,
+// double layers, middle pairs, rotations. The help
 // text carries the same lines, and the window キー操作 shows them.
 QString KeyMapText();
 

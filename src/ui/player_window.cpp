@@ -640,16 +640,22 @@ void PlayerWindow::TogglePlay() {
     ShowStep();
 }
 
+const std::array<PlayerWindow::Key, 6> PlayerWindow::kKeys{{
+    {Qt::Key_Left, "←", QT_TR_NOOP("１手戻る"), &PlayerWindow::Back},
+    {Qt::Key_Right, "→", QT_TR_NOOP("１手進む"), &PlayerWindow::Forward},
+    {Qt::Key_Home, "Home", QT_TR_NOOP("最初へ"), &PlayerWindow::ToStart},
+    {Qt::Key_End, "End", QT_TR_NOOP("最後へ"), &PlayerWindow::ToEnd},
+    {Qt::Key_Space, "Space", QT_TR_NOOP("再生 / 一時停止"), &PlayerWindow::TogglePlay},
+    {Qt::Key_unknown, "1–9, 0", QT_TR_NOOP("１〜10番目の段階の初めへ"), nullptr},
+}};
+
 bool PlayerWindow::PlayerKey(const QKeyEvent& e) {
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    switch (e.key()) {
-        case Qt::Key_Right: Forward(); return true;
-        case Qt::Key_Left: Back(); return true;
-        case Qt::Key_Home: ToStart(); return true;
-        case Qt::Key_End: ToEnd(); return true;
-        case Qt::Key_Space: TogglePlay(); return true;
-        default: break;
-    }
+    for (const Key& k : kKeys)
+        if (k.run && e.key() == k.key) {
+            (this->*k.run)();
+            return true;
+        }
     if (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9) {
         const int digit = e.key() - Qt::Key_0;
         JumpToPart(static_cast<std::size_t>(digit == 0 ? 9 : digit - 1));

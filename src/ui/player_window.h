@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPolygonF>
 #include <QWidget>
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <functional>
@@ -108,6 +109,15 @@ public:
     // reason shown, when the mode refuses it now.
     bool Open();
     bool IsOpen() const { return open_; }
+    // The player's own keys: what its key handler serves and what the key help lists. The stage
+    // digits (1-9, then 0 for the tenth stage) have no single key and no member to run.
+    struct Key {
+        int key;
+        const char* name;  // as the key help shows it
+        const char* what;  // what it does (translated in this class's context)
+        void (PlayerWindow::*run)();
+    };
+    static const std::array<Key, 6> kKeys;
     // The program's 拡大率: the texts, the picture and the stage list follow it.
     void SetScale(double scale) override;
     // Loads a source; false (the reason shown in the window) when it has nothing to play.

@@ -281,7 +281,7 @@ WindowScale::WindowScale(QMainWindow& window, QWidget* client, QMenu* before, st
     smaller->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     connect(smaller, &QAction::triggered, this, [this] { Choose(StepScale(chosen_, -1)); });
     retranslate_ = [this, larger, smaller] {
-        mnuHYOUJI->setTitle(tr("表示"));
+        mnuHYOUJI->setTitle(tr("表示(&V)"));
         mnuKakudai->setTitle(tr("拡大率"));
         larger->setText(tr("拡大"));
         smaller->setText(tr("縮小"));

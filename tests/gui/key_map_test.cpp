@@ -84,31 +84,49 @@ TEST(KeyMap, ThePhysicalKeyDecidesWhereThePlatformTellsIt) {
 }
 
 // The help documents (both languages) and the window キー操作 show the table as it is: each line
-// "  R     [I]             [K]" of the map is a row R | I | K of the help's key table.
+// "  u     2U      [Shift]+[J]     [Shift]+[F]" of the map is a row u | 2U | Shift+J | Shift+F of
+// the help's key table; every key of the shortcut list (made from the menus) is in the help too.
 TEST(KeyMap, HelpTextAndKeyWindowShowTheTable) {
+    MainWindow w;
     for (const char* language : {"ja", "en"}) {
+        SetLanguage(QString::fromLatin1(language) == "en" ? Language::English : Language::Japanese);
         QFile help(HelpDocumentPath(language));
         ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << language;
         const QString text = QString::fromUtf8(help.readAll());
         for (const QString& line : KeyMapText().split('\n', Qt::SkipEmptyParts)) {
             QStringList cells = line.trimmed().split(QRegularExpression("\\s{2,}"));
-            ASSERT_EQ(cells.size(), 3) << line.toStdString();
+            ASSERT_EQ(cells.size(), 4) << line.toStdString();
             for (QString& c : cells) c = c.remove('[').replace("] ", "  ").remove(']');
-            const QString row = "<tr><td><code>" + cells[0] + "</code></td><td>" + cells[1] + "</td><td>" + cells[2] + "</td></tr>";
+            const QString row = "<tr><td><code>" + cells[0] + "</code></td><td><code>" + cells[1] + "</code></td><td>" +
+                                cells[2] + "</td><td>" + cells[3] + "</td></tr>";
             EXPECT_TRUE(text.contains(row)) << language << ": " << row.toStdString();
         }
-        for (const QString& line : ShortcutHelpText().split('\n', Qt::SkipEmptyParts))
+        for (const QString& line : ShortcutHelpText(w).split('\n', Qt::SkipEmptyParts))
             for (const QString& key : line.trimmed().split(QRegularExpression("\\s{2,}")).first().split(", "))
                 EXPECT_TRUE(text.contains(key)) << language << ": " << key.toStdString();
     }
-    MainWindow w;
+    SetLanguage(Language::Japanese);
     w.mnuKeys->trigger();
     auto* keys = w.findChild<KeyHelpWindow*>("KeyHelp");
     ASSERT_NE(keys, nullptr);
     EXPECT_TRUE(keys->isVisible());
     EXPECT_EQ(keys->Keys->text() + "\n", KeyMapText());
-    EXPECT_TRUE(KeyMapText().contains("  R     [I]             [K]\n"));
-    EXPECT_TRUE(KeyMapText().contains("  r     [Shift]+[I]     [Shift]+[K]\n"));
+    EXPECT_TRUE(KeyMapText().contains("  R     R       [I]             [K]\n"));
+    EXPECT_TRUE(KeyMapText().contains("  r     2R      [Shift]+[I]     [Shift]+[K]\n"));
+    EXPECT_TRUE(KeyMapText().contains("  X     y       [;]             [A]\n"));
+    // The shortcuts are the menus' own: an entry's keys, named by its menu and its text, in the
+    // language now; keys added to a menu appear by themselves.
+    const QString shortcuts = keys->Shortcuts->text();
+    for (const char* expected : {"Ctrl+E", "F5", "Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+Shift+K", "Ctrl+Y, Ctrl+Shift+Z"})
+        EXPECT_TRUE(shortcuts.contains(expected)) << expected;
+    EXPECT_TRUE(shortcuts.contains(QString::fromUtf8("編集 → 色を塗る"))) << shortcuts.toStdString();
+    EXPECT_TRUE(shortcuts.contains(QString::fromUtf8("Alt+F / E / S / K / V / H")));
+    w.mnuHINT->setShortcut(QKeySequence("Ctrl+Shift+N"));
+    SetLanguage(Language::English);
+    EXPECT_TRUE(keys->Shortcuts->text().contains("Ctrl+Shift+N")) << keys->Shortcuts->text().toStdString();
+    EXPECT_TRUE(keys->Shortcuts->text().contains("Edit → Paint colours")) << keys->Shortcuts->text().toStdString();
+    EXPECT_TRUE(keys->Shortcuts->text().contains("player: one move back"));
+    SetLanguage(Language::Japanese);
     w.close();
 }
 

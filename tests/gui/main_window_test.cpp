@@ -75,7 +75,7 @@ TEST_F(Window, StartsInManualModeWithItsControlsInPlace) {
 
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "設定(&S)", "解法(&K)", "表示", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(menus, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "設定(&S)", "解法(&K)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
     QStringList items;
     for (const char* m : {"mnuFILE", "mnuEDIT", "mnuSettei", "mnuKAIHOU", "mnuHELP"})
         for (QAction* a : Find<QMenu>(m)->actions())
