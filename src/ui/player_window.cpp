@@ -618,13 +618,13 @@ void PlayerWindow::ShowStep() {
     picture->Show(ShownCube(), Highlighted(), chkHighlight->isChecked());
     // "12 / 148手　次: R+"
     QString text = tr("%1 / %2手").arg(step_).arg(Length());
+    // A reconstruction: when the move just shown was made.
+    if (step_ > 0 && step_ <= script_.times.size())
+        text += "  " + tr("%1秒").arg(Utf8(stats::HundredthsText(script_.times[step_ - 1] / 10)));
     if (step_ < Length()) {
         const std::string& next = script_.tokens[step_];
         text += "  " + tr("次: %1").arg(Utf8(notation == Notation::Wca ? StandardToken(next) : next));
     }
-    // A reconstruction: when the move just shown was made.
-    if (step_ > 0 && step_ <= script_.times.size())
-        text += "  " + tr("%1秒").arg(Utf8(stats::HundredthsText(script_.times[step_ - 1] / 10)));
     lblStep->setText(text);
     if (part) {
         const PlayerPart& p = script_.parts[*part];
