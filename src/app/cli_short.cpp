@@ -203,9 +203,12 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
             ++searched;
             std::size_t k = 0;
             for (const auto& p : s.phases) {
-                if (!p.tokens.empty() && (p.tokens[0][0] == 'X' || p.tokens[0][0] == 'Y' || p.tokens[0][0] == 'Z')) continue;
+                const auto turns = std::count_if(p.tokens.begin(), p.tokens.end(), [](const std::string& t) {
+                    return t[0] != 'X' && t[0] != 'Y' && t[0] != 'Z';
+                });
+                if (turns == 0 && !p.tokens.empty()) continue;  // the rotation that comes first
                 if (phaseTurns.size() <= k) phaseTurns.resize(k + 1);
-                phaseTurns[k++] += static_cast<double>(p.tokens.size());
+                phaseTurns[k++] += static_cast<double>(turns);
             }
         }
         nodes += s.nodes;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "search/short_pieces.h"
+#include "search/short_solver.h"
 #include "search/table_file.h"
 #include "solver/letter_tables.h"
 
@@ -479,6 +480,24 @@ ReductionState ReadReduction(const Cube& cube) {
     return s;
 }
 
+// Phase 3's goals: the solved cube and the solved cube turned half round each of its axes (those
+// keep every wing in its class). A reduction that ends with the centres solved in a turned frame
+// is finished by the same rotation and the 3x3x3 search, at no cost in turns: it is what the wide
+// turns Dw2, Lw2 and Bw2, left out of the moves, would have reached. Only frames with an even wing
+// permutation count: phase 3's moves keep the parity phase 2 left, which is even.
+namespace {
+std::vector<ReductionState> Phase3Goals() {
+    std::vector<ReductionState> out;
+    for (const char* turn : {"", "X2", "Y2", "Z2"}) {
+        Cube c = SolvedCube();
+        if (*turn != 0) ApplyTokens(c, {turn});
+        const ReductionState s = ReadReduction(c);
+        if (Parity(s.wing.data(), 24) == 0) out.push_back(s);
+    }
+    return out;
+}
+}  // namespace
+
 struct ReductionTables::Impl {
     static P1 ToP1(const ReductionState& s) { return {ColourMask(s, 0) | ColourMask(s, 5)}; }
     static P2 ToP2(const ReductionState& s) {
@@ -656,10 +675,11 @@ struct ReductionTables::Impl {
     // Breadth-first from the goal over phase 3's moves, as far as kNear.
     static void BuildNear3(NearTable& t) {
         t.StartBuild();
-        P3 goal{FaceSlots(0), FaceSlots(1), FaceSlots(2), 0, 0, {}, {}};
-        for (std::uint8_t e = 0; e < 12; ++e) goal.partner[e] = e;
-        std::vector<P3> layer{goal};
-        t.Insert(NearKey(goal.partner, P3CentreIndex(goal.u, goal.f, goal.r, 0)), 0);
+        std::vector<P3> layer;
+        for (const ReductionState& g : Phase3Goals()) {
+            const P3 goal = ToP3(g, EdgeGroups{});
+            if (t.Insert(NearKey(goal.partner, P3CentreIndex(goal.u, goal.f, goal.r, goal.bit)), 0)) layer.push_back(goal);
+        }
         for (int d = 1; d <= kNear; ++d) {
             std::vector<P3> next;
             for (const P3& x : layer)
@@ -670,6 +690,16 @@ struct ReductionTables::Impl {
             layer = std::move(next);
         }
         t.Finish();
+    }
+
+    // The depth a search from x starts at: the exact distance of a state near the goal, else the
+    // bound, which is then more than the near states' reach (the bound alone, not a strict one,
+    // can lie above a near state's distance and hide its short solutions).
+    template <typename S>
+    static int StartDepth(const ReductionTables& t, const S& x) {
+        const int d = Near(t, x);
+        if (d >= 0) return d;
+        return d == -1 ? std::max(Bound(t, x), NearDepth(x) + 1) : Bound(t, x);
     }
 
     template <typename S, std::size_t N>
@@ -894,8 +924,13 @@ std::array<std::vector<std::uint8_t>, 5> ReductionTables::Build(const std::funct
     p3cTable.assign(70 * 70 * 70 * 2, 0xFF);
     {
         auto pack = [&](std::uint32_t u, std::uint32_t f, std::uint32_t r, int bit) { return P3CentreIndex(u, f, r, bit); };
-        const std::uint32_t goal = pack(FaceSlots(0), FaceSlots(1), FaceSlots(2), 0);
-        Fill(p3cTable, {goal}, cancel, [&](std::uint32_t idx, auto&& visit) {
+        std::vector<std::uint32_t> goals;
+        for (const ReductionState& g : Phase3Goals()) {
+            const P3 x = Impl::ToP3(g, EdgeGroups{});
+            const std::uint32_t i = pack(x.u, x.f, x.r, x.bit);
+            if (std::find(goals.begin(), goals.end(), i) == goals.end()) goals.push_back(i);
+        }
+        Fill(p3cTable, goals, cancel, [&](std::uint32_t idx, auto&& visit) {
             const int bit = static_cast<int>(idx & 1);
             std::uint32_t rest = idx >> 1;
             const std::uint32_t r = Scatter(cb.unrank70[rest % 70], 2, 4);
@@ -952,7 +987,7 @@ int ReductionTables::Phase1Bound(const ReductionState& s) const { return Impl::B
 int ReductionTables::Phase2Bound(const ReductionState& s) const {
     const P2 x = Impl::ToP2(s);
     if ((x.fb & ~(kFBSlots | kRLSlots)) != 0 || (x.u & ~kUDSlots) != 0) return 0;  // phase 1 not done
-    return Impl::Bound(*this, x);
+    return Impl::StartDepth(*this, x);
 }
 int ReductionTables::Phase3Bound(const ReductionState& s) const {
     const P3 probe = Impl::ToP3(s, EdgeGroups{});
@@ -961,7 +996,7 @@ int ReductionTables::Phase3Bound(const ReductionState& s) const {
     for (int w = 0; w < 24; ++w)
         if (p.wingHigh[static_cast<std::size_t>(w)] != p.wingHigh[s.wing[static_cast<std::size_t>(w)]]) return 0;
     const EdgeGroups groups = Impl::ChooseGroups(*this, s);
-    return Impl::Bound(*this, Impl::ToP3(s, groups));
+    return Impl::StartDepth(*this, Impl::ToP3(s, groups));
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
@@ -1000,6 +1035,8 @@ std::uint64_t ReductionLayoutFingerprint() {
     for (int m : kPhase2Moves) mix(static_cast<std::uint64_t>(m) + 100);
     for (int m : kPhase3Moves) mix(static_cast<std::uint64_t>(m) + 200);
     for (auto n : ReductionTables::PartSizes()) mix(n);
+    for (const ReductionState& g : Phase3Goals())
+        for (auto v : g.centre) mix(static_cast<std::uint64_t>(v) + 300);
     return h;
 }
 

@@ -6,7 +6,8 @@
 //            slots of its kind (high or low) with an even wing permutation
 //            (outer turns, Uw any power, Rw2, Fw2: U/D centres stay on U and D)
 //   phase 3: every centre solved, every edge pair paired, corner and edge parities matched
-//            (outer turns, Uw2, Rw2, Fw2: wings stay among the slots of their kind)
+//            (outer turns, Uw2, Rw2, Fw2: wings stay among the slots of their kind); the centres
+//            may end solved in a frame turned half round an axis, which a rotation brings home
 #pragma once
 
 #include <array>
@@ -81,6 +82,8 @@ public:
                                          std::uint64_t maxNodes, SearchLimits& lim) const;
     std::vector<PhaseCandidate> Phase3At(const ReductionState& s, int last, int depth, int count,
                                          std::uint64_t maxNodes, SearchLimits& lim) const;
+    // Where phases 2 and 3 start their searches: the exact distance of a state a few moves from
+    // the goal, else an estimate of it (not a strict bound).
     int Phase2Bound(const ReductionState& s) const;
     int Phase3Bound(const ReductionState& s) const;
     std::size_t Bytes() const;
