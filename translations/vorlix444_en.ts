@@ -823,6 +823,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>崩した手順: %1</source>
         <translation>Scramble: %1</translation>
     </message>
+    <message>
+        <source>画面のキューブで解いています（タイマーが計測中）</source>
+        <translation>Solving the cube on the screen (the timer is running)</translation>
+    </message>
 </context>
 <context>
     <name>vx::ProgramFiles</name>
@@ -1352,6 +1356,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>自動解法はこの配置から解けませんでした。</source>
         <translation>The automatic solver did not solve this position.</translation>
     </message>
+    <message>
+        <source>画面のキューブで解いている間は、この手を打てません。</source>
+        <translation>This move cannot be played while you solve the cube on the screen.</translation>
+    </message>
 </context>
 <context>
     <name>vx::PlayerWindow</name>
@@ -1552,6 +1560,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <translation>The picture was not written.
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。</source>
+        <translation>The player cannot open while you solve the cube on the screen. Finish the solve, or stop it with Esc in the timer, then open it.</translation>
     </message>
 </context>
 <context>

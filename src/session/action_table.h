@@ -21,8 +21,10 @@ enum class Mode : std::uint8_t {
     ColourEditing,         // 色を塗る: the palette paints the picture, nothing turns
     Playback,              // 再生: the player steps through a solution; the cube waits until it closes
     Timing,                // タイマー: the user's real cube is timed; the cube on screen stays as it is
+    OnScreenSolve,         // 画面のキューブで解く: the user solves the cube on the screen against the time; only
+                           // the user's own turns (its turns run in this mode, not in Turning)
 };
-inline constexpr std::size_t kModeCount = 9;
+inline constexpr std::size_t kModeCount = 10;
 
 // Everything the user can ask for. Every way of turning the cube is an action of its own, so
 // a mode can tell a click from a line of the history.
@@ -52,8 +54,9 @@ enum class Action : std::uint8_t {
     Paste,            // 配置を貼り付け
     Quit,             // 終了
     Playback,         // 再生: the player opened, and the cube it leaves at its step
+    HintPlay,         // 次の一手's 再生: the solver's next move played on the cube
 };
-inline constexpr std::size_t kActionCount = 25;
+inline constexpr std::size_t kActionCount = 26;
 
 constexpr std::size_t Index(Mode m) { return static_cast<std::size_t>(m); }
 constexpr std::size_t Index(Action a) { return static_cast<std::size_t>(a); }
@@ -68,33 +71,34 @@ struct Row {
 };
 
 // One row per action, one column per mode, in the order of the enums (checked below).
-//                                  Idle Turning Run Paused Search Playing Editing Playback Timing
+//                                  Idle Turning Run Paused Search Playing Editing Playback Timing OnScreen
 inline constexpr std::array<Row, kActionCount> kRows{{
-    {Action::TurnByClick,     {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::TurnByKey,       {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::TurnFromHistory, {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::TypedFormula,    {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Undo,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Redo,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Restore,         {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Scramble,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Reset,           {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Open,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Save,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
-    {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n,      n,        n}},
-    {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n,      n,        n}},
-    {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y,      n,        n}},
-    {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
-    {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
-    {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
-    {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
-    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y,      Y,        Y}},
-    {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
-    {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y}},
-    {Action::Playback,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n}},
+    {Action::TurnByClick,     {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        Y}},
+    {Action::TurnByKey,       {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        Y}},
+    {Action::TurnFromHistory, {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        Y}},
+    {Action::TypedFormula,    {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        Y}},
+    {Action::Undo,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        Y}},
+    {Action::Redo,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        Y}},
+    {Action::Restore,         {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::Scramble,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::Reset,           {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::Open,            {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::Save,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y,        Y}},
+    {Action::StageSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::ShortSolve,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::ColourEdit,      {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::PauseResume,     {n,   n,      Y,  Y,     n,     Y,      n,      n,        n,        n}},
+    {Action::Abort,           {n,   n,      Y,  Y,     Y,     Y,      n,      n,        n,        n}},
+    {Action::StopWatch,       {Y,   Y,      n,  n,     n,     n,      Y,      n,        n,        n}},
+    {Action::Language,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y,        Y}},
+    {Action::Scale,           {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y,        Y}},
+    {Action::Notation,        {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y,        Y}},
+    {Action::Copy,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y,        Y}},
+    {Action::CopySolution,    {Y,   Y,      n,  n,     n,     n,      Y,      Y,        Y,        Y}},
+    {Action::Paste,           {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::Quit,            {Y,   Y,      Y,  Y,     Y,     Y,      Y,      Y,        Y,        Y}},
+    {Action::Playback,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
+    {Action::HintPlay,        {Y,   Y,      n,  n,     n,     n,      n,      n,        n,        n}},
 }};
 
 constexpr bool RowsInEnumOrder() {
@@ -114,14 +118,14 @@ constexpr bool Allowed(Mode mode, Action action) {
 constexpr std::string_view ModeName(Mode m) {
     constexpr std::array<std::string_view, kModeCount> names{
         "Idle", "Turning", "StageSolveRunning", "SolvePaused", "ShortSearch", "ShortSolutionPlaying", "ColourEditing",
-        "Playback", "Timing"};
+        "Playback", "Timing", "OnScreenSolve"};
     return names[Index(m)];
 }
 constexpr std::string_view ActionName(Action a) {
     constexpr std::array<std::string_view, kActionCount> names{
         "TurnByClick", "TurnByKey", "TurnFromHistory", "TypedFormula", "Undo", "Redo", "Restore", "Scramble",
         "Reset", "Open", "Save", "StageSolve", "ShortSolve", "ColourEdit", "PauseResume", "Abort", "StopWatch",
-        "Language", "Scale", "Notation", "Copy", "CopySolution", "Paste", "Quit", "Playback"};
+        "Language", "Scale", "Notation", "Copy", "CopySolution", "Paste", "Quit", "Playback", "HintPlay"};
     return names[Index(a)];
 }
 

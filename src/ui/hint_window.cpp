@@ -153,7 +153,10 @@ bool HintWindow::PlayHint() {
     if (hint_.kind != Hint::Kind::Move) return false;
     std::string formula;
     for (const std::string& t : hint_.tokens) formula += t;
-    return w_.EnqueueFormula(formula);
+    if (w_.EnqueueFormula(formula, Action::HintPlay)) return true;
+    if (w_.Session().CurrentMode() == Mode::OnScreenSolve)
+        lblExplanation->setText(tr("画面のキューブで解いている間は、この手を打てません。"));
+    return false;
 }
 
 void HintWindow::changeEvent(QEvent* e) {

@@ -647,7 +647,9 @@ bool MainWindow::Perform(Action action, ActionKind kind, std::function<void()> w
         // Accepted before a mode change, it is asked again when its turn comes: keys typed during
         // turns just before Ctrl+E do not run in the colour editor.
         if (stopping_ || !session_.Ask(action)) return;
-        ModeScope turning(session_, Mode::Turning);
+        // An on-screen solve's turns run in its own mode: nothing else slips in behind them.
+        const Mode running = session_.CurrentMode() == Mode::OnScreenSolve ? Mode::OnScreenSolve : Mode::Turning;
+        ModeScope turning(session_, running);
         work();
     });
 }
@@ -721,27 +723,49 @@ void MainWindow::mnuTANCOPY_Click() {
         SetModeCaption([] { return tr("短手順: コピーする手順がまだありません。"); });
 }
 
+TimerHooks MainWindow::TimerWindowHooks() {
+    TimerHooks hooks;
+    hooks.notation = [this] { return History()->CurrentNotation(); };
+    // The scramble is applied at once or not at all: the timer starts an on-screen solve right
+    // after it, so it must not wait behind turns that would count as the solve's first ones.
+    hooks.applyScramble = [this](const std::vector<std::string>& tokens) {
+        if (actions_->Running() || actions_->Waiting() > 0) {
+            if (actions_->refused) actions_->refused();
+            return false;
+        }
+        bool applied = false;
+        actions_->Enqueue(ActionKind::Short, [this, tokens, &applied] {
+            if (stopping_) return;
+            applied = session_.Scramble(tokens);
+            UpdateEditMenu();
+        });
+        return applied;
+    };
+    // While the real cube is timed the cube on the screen stays as it is: the session is in
+    // its timing mode (unless another mode holds it) and the input is locked.
+    hooks.engaged = [this](bool on) {
+        if (on && session_.CurrentMode() == Mode::Idle) session_.SetMode(Mode::Timing);
+        if (!on && session_.CurrentMode() == Mode::Timing) session_.SetMode(Mode::Idle);
+        actions_->SetModeLock(QStringLiteral("計時"), on);
+    };
+    // An on-screen solve: the user's own turns go on, whatever else would change the cube waits
+    // for its end (the session's on-screen mode).
+    hooks.onScreenSolve = [this](bool on) {
+        if (on && session_.CurrentMode() == Mode::Idle) {
+            session_.SetMode(Mode::OnScreenSolve);
+            SetModeCaption([] { return tr("画面のキューブで解いています（タイマーが計測中）"); });
+        }
+        if (!on && session_.CurrentMode() == Mode::OnScreenSolve) {
+            session_.SetMode(Mode::Idle);
+            SetModeCaption([] { return CoreText("手動モード"); });
+        }
+    };
+    return hooks;
+}
+
 void MainWindow::mnuTimer_Click() {
     auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly);
-    if (!timer) {
-        TimerHooks hooks;
-        hooks.notation = [this] { return History()->CurrentNotation(); };
-        hooks.applyScramble = [this](const std::vector<std::string>& tokens) {
-            return actions_->Enqueue(ActionKind::Short, [this, tokens] {
-                if (stopping_) return;
-                session_.Scramble(tokens);
-                UpdateEditMenu();
-            });
-        };
-        // While the real cube is timed the cube on the screen stays as it is: the session is in
-        // its timing mode (unless another mode holds it) and the input is locked.
-        hooks.engaged = [this](bool on) {
-            if (on && session_.CurrentMode() == Mode::Idle) session_.SetMode(Mode::Timing);
-            if (!on && session_.CurrentMode() == Mode::Timing) session_.SetMode(Mode::Idle);
-            actions_->SetModeLock(QStringLiteral("計時"), on);
-        };
-        timer = new TimerWindow(TimerDatabasePath(), std::move(hooks), this);
-    }
+    if (!timer) timer = new TimerWindow(TimerDatabasePath(), TimerWindowHooks(), this);
     timer->SetScale(scale_->Scale());
     timer->show();
     timer->raise();
@@ -910,12 +934,14 @@ void MainWindow::UpdateEditMenu() {
     const bool locked = actions_->Locked() || !session_.Allows(Action::Undo);
     // While actions run or wait, what they will leave is not known yet: the entries stay usable.
     const bool pending = actions_->Running() || actions_->Waiting() > 0;
-    mnuUndo->setEnabled(!locked);
-    mnuRedo->setEnabled(!locked && (pending || !st.RedoTokens.empty()));
     const auto& restore = session_.Restorable();
-    mnuRestore->setEnabled(!locked && (pending || restore.has_value()));
     // Ctrl+Z is shown on the one entry it does now: the restore right after 崩す, 初期状態 or 開く.
     const bool zRestores = restore && session_.RestoreIsLast();
+    // A mode may allow turns and their undo but no restore (an on-screen solve right after its scramble).
+    const bool restoreLocked = actions_->Locked() || !session_.Allows(Action::Restore);
+    mnuUndo->setEnabled(!locked && !(zRestores && !pending && restoreLocked));
+    mnuRedo->setEnabled(!locked && (pending || !st.RedoTokens.empty()));
+    mnuRestore->setEnabled(!restoreLocked && (pending || restore.has_value()));
     // (A text with a tab shows what follows it in place of the entry's own shortcut: nothing.)
     mnuUndo->setText(tr("１手戻す") + (zRestores ? "\t" : ""));
     mnuRestore->setText((restore ? tr("元に戻す（%1の前）").arg(ReplacementWord(restore->command)) : tr("元に戻す")) +

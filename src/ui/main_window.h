@@ -45,6 +45,7 @@ class ShortSolveController;
 class SolverController;
 class WindowScale;
 struct ClickTarget;
+struct TimerHooks;
 
 // The window of the simulator. Every turn, from a click, the formula box or later the
 // solver, runs through Shikiset, which calls back into this window to animate, redraw,
@@ -117,6 +118,9 @@ public:
     const std::optional<RestorePoint>& Restorable() const { return session_.Restorable(); }
     // The one cube session every action goes through.
     CubeSession& Session() { return session_; }
+    // What the timer window (タイマー) asks of this window: the notation, the scramble applied
+    // to the cube, the locks while the real cube is timed and the on-screen solve's mode.
+    TimerHooks TimerWindowHooks();
 
     // ExecutorHooks
     void AnimateTurn(std::string_view layer, std::string_view direction) override;

@@ -421,7 +421,10 @@ bool PlayerWindow::Open() {
     }
     CubeSession& session = w_.Session();
     if (!session.Ask(Action::Playback) || w_.Actions().Locked() || w_.Actions().Running()) {
-        ShowError(&w_, tr("いまは再生できません。自動解法や色の入力が終わってから開いてください。"));
+        if (session.CurrentMode() == Mode::OnScreenSolve)
+            ShowError(&w_, tr("画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。"));
+        else
+            ShowError(&w_, tr("いまは再生できません。自動解法や色の入力が終わってから開いてください。"));
         return false;
     }
     open_ = true;

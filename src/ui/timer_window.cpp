@@ -885,6 +885,11 @@ bool TimerWindow::Engaged() const {
 }
 
 void TimerWindow::SetEngaged(bool engaged) {
+    const bool onScreen = engaged && machine_.onScreen();
+    if (onScreen != onScreenSolving_) {
+        onScreenSolving_ = onScreen;
+        if (hooks_.onScreenSolve) hooks_.onScreenSolve(onScreen);
+    }
     if (engaged == engaged_) return;
     engaged_ = engaged;
     if (engaged) {

@@ -58,6 +58,10 @@ struct TimerHooks {
     // The timer holds the space bar and every key (true) or lets them go (false): the main
     // window locks the cube meanwhile.
     std::function<void(bool engaged)> engaged;
+    // An on-screen solve begins (true: the scramble is on the cube, the time waits for the first
+    // turn) or ends (false: solved, cancelled or the window closed): the main window lets only the
+    // user's own turns through meanwhile.
+    std::function<void(bool solving)> onScreenSolve;
     // The inspection's calls ("8秒", "12秒"); unset: spoken where a voice is installed, else a beep.
     std::function<void(const QString& call)> announce;
     // A file to read (`save` false) or write; empty when none was chosen. Unset: a file dialog.
@@ -186,6 +190,7 @@ private:
     std::int64_t releaseAt_ = 0;
     quint64 releaseStamp_ = 0;
     bool engaged_ = false;
+    bool onScreenSolving_ = false;  // what onScreenSolve was last told
     int lastCall_ = 0;  // 8 or 12: the call shown
     std::vector<UndoStep> undo_;
     std::vector<store::SessionInfo> sessions_;

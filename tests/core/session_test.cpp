@@ -88,7 +88,8 @@ bool RunAction(CubeSession& s, Action a) {
         case Action::TurnByClick:
         case Action::TurnByKey:
         case Action::TurnFromHistory:
-        case Action::TypedFormula: return s.Turn(a, "F+");
+        case Action::TypedFormula:
+        case Action::HintPlay: return s.Turn(a, "F+");
         case Action::Undo: return s.UndoOrRestore();
         case Action::Redo: return s.Redo();
         case Action::Restore: return s.Restore();
@@ -109,7 +110,8 @@ bool RunAction(CubeSession& s, Action a) {
 constexpr Mode kModes[] = {Mode::Idle,        Mode::Turning,
                            Mode::StageSolveRunning, Mode::SolvePaused,
                            Mode::ShortSearch, Mode::ShortSolutionPlaying,
-                           Mode::ColourEditing, Mode::Playback, Mode::Timing};
+                           Mode::ColourEditing, Mode::Playback, Mode::Timing,
+                           Mode::OnScreenSolve};
 
 }  // namespace
 
@@ -152,9 +154,14 @@ TEST(ActionTable, KeyRules) {
             EXPECT_TRUE(Allowed(m, a)) << ModeName(m) << " " << ActionName(a);
         // Nothing turns the cube while a solver or the colour editor has it.
         const bool owned = m != Mode::Idle && m != Mode::Turning;
+        // During an on-screen solve the user's own turns (and their undo and redo) go on.
+        const bool ownTurns = !owned || m == Mode::OnScreenSolve;
         for (Action a : {Action::TurnByClick, Action::TurnByKey, Action::TurnFromHistory, Action::TypedFormula,
-                         Action::Undo, Action::Redo, Action::Restore, Action::Scramble, Action::Reset, Action::Open,
-                         Action::Paste, Action::StageSolve, Action::ShortSolve, Action::ColourEdit, Action::Playback})
+                         Action::Undo, Action::Redo})
+            EXPECT_EQ(Allowed(m, a), ownTurns) << ModeName(m) << " " << ActionName(a);
+        // Whatever replaces the position, solves it or plays moves the user did not make.
+        for (Action a : {Action::Restore, Action::Scramble, Action::Reset, Action::Open, Action::Paste,
+                         Action::StageSolve, Action::ShortSolve, Action::ColourEdit, Action::Playback, Action::HintPlay})
             EXPECT_EQ(Allowed(m, a), !owned) << ModeName(m) << " " << ActionName(a);
     }
     // 中止 reaches every solver mode, the paused one included; 停止/再開 the turns of either solver.
@@ -174,6 +181,10 @@ TEST(ActionTable, KeyRules) {
     EXPECT_FALSE(Allowed(Mode::Playback, Action::Abort));
     EXPECT_FALSE(Allowed(Mode::Playback, Action::StopWatch));
     EXPECT_TRUE(Allowed(Mode::Playback, Action::CopySolution));
+    // An on-screen solve: no solver to pause or abort, the screen's stop-watch off, copies allowed.
+    for (Action a : {Action::PauseResume, Action::Abort, Action::StopWatch})
+        EXPECT_FALSE(Allowed(Mode::OnScreenSolve, a)) << ActionName(a);
+    EXPECT_TRUE(Allowed(Mode::OnScreenSolve, Action::CopySolution));
 }
 
 TEST(CubeSession, EachActionIsReportedOnceWithWhatItChanged) {

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
 
 #include "search/short_solver.h"
 #include "stats/cstimer.h"
+#include "ui/core_texts.h"
+#include "ui/hint_window.h"
+#include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/timer_plot.h"
 #include "ui/timer_window.h"
@@ -495,6 +500,114 @@ TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed)
     EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
     QTest::keyClick(w.get(), Qt::Key_I);
     EXPECT_NE(w->st.CubeState, before);
+}
+
+
+// 画面のキューブで解く in the program: from the scramble to the solved cube only the user's own
+// turns reach the cube; the solvers, the player, the hint's move and whatever replaces the
+// position are refused (controls off, a beep for what gets through), and all come back after.
+TEST_F(TimerInMainWindow, DuringAnOnScreenSolveOnlyTheUsersOwnTurnsReachTheCube) {
+    MessageAnswers answers;
+    std::int64_t now = 0;
+    TimerHooks hooks = w->TimerWindowHooks();
+    hooks.now = [&now] { return now; };
+    hooks.makeScramble = [](std::function<void(std::vector<std::string>)> done) { done({"R+"}); };
+    hooks.announce = [](const QString&) {};
+    auto* timer = new TimerWindow(QDir::current().absoluteFilePath("onscreen.sqlite"), std::move(hooks), w.get());
+    timer->show();
+    timer->chkOnScreen->setChecked(true);
+    QTest::mouseClick(timer->cmdApply, Qt::LeftButton);
+    ASSERT_EQ(w->Session().CurrentMode(), Mode::OnScreenSolve);
+    EXPECT_EQ(timer->Machine().phase(), stats::TimerPhase::Ready);
+    const Cube scrambled = w->st.CubeState;
+    ASSERT_FALSE(IsSolved(scrambled));
+    EXPECT_FALSE(w->Actions().Locked());  // the turns go through the queue as ever
+
+    // Whatever would change the cube other than the user's turns is off, the rest on.
+    const std::vector<std::pair<QObject*, bool>> controls = {
+        {w->cmdJIDOU, false}, {w->cmdTANTEJUN, false}, {w->mnuJIDOU, false},  {w->mnuTANTEJUN, false},
+        {w->cmdRND, false},   {w->cmdHYOUJI, false},   {w->mnuLOAD, false},   {w->mnuPASTE, false},
+        {w->mnuNURI, false},  {w->cmdTimer, false},    {w->mnuRestore, false}, {w->mnuUndo, false},
+        {w->cmdModosi, true},
+        {w->mnuCOPY, true},   {w->mnuHOZON, true},     {w->History()->Text1, true}};
+    for (const auto& [control, enabled] : controls) {
+        const bool on = qobject_cast<QAction*>(control) ? qobject_cast<QAction*>(control)->isEnabled()
+                                                         : static_cast<QWidget*>(control)->isEnabled();
+        EXPECT_EQ(on, enabled) << control->objectName().toStdString();
+    }
+    // What reaches the window anyway (a shortcut, a queued click) is refused with a beep.
+    int refusals = 0;
+    w->Actions().refused = [&] { ++refusals; };
+    for (Action a : {Action::StageSolve, Action::ShortSolve, Action::Scramble, Action::Reset, Action::Open,
+                     Action::Paste, Action::ColourEdit, Action::Restore}) {
+        bool ran = false;
+        const int before = refusals;
+        EXPECT_FALSE(w->Perform(a, ActionKind::Short, [&ran] { ran = true; })) << ActionName(a);
+        EXPECT_FALSE(ran) << ActionName(a);
+        EXPECT_EQ(refusals, before + 1) << ActionName(a);
+    }
+    // The hint is shown, its move is not played.
+    w->mnuHINT->trigger();
+    auto* hint = w->findChild<HintWindow*>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_EQ(hint->Current().kind, Hint::Kind::Move);
+    int before = refusals;
+    EXPECT_FALSE(hint->PlayHint());
+    EXPECT_EQ(refusals, before + 1);
+    EXPECT_TRUE(hint->lblExplanation->text().contains("画面のキューブで解いている間")) << hint->lblExplanation->text().toStdString();
+    hint->close();
+    // The player does not open, and says why.
+    before = refusals;
+    w->mnuPLAYER->trigger();
+    EXPECT_EQ(refusals, before + 1);
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_TRUE(answers.shown[0].text.contains("画面のキューブで解いている間")) << answers.shown[0].text.toStdString();
+    EXPECT_EQ(w->st.CubeState, scrambled);
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::OnScreenSolve);
+    EXPECT_EQ(timer->Machine().phase(), stats::TimerPhase::Ready);
+
+    // The user's own turns: a key starts the time, a typed formula solves the cube and stops it.
+    now = 1000;
+    QTest::keyClick(w.get(), Qt::Key_I);  // R+ on the key map
+    EXPECT_EQ(timer->Machine().phase(), stats::TimerPhase::Running);
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::OnScreenSolve);
+    now = 3500;
+    ASSERT_TRUE(w->EnqueueFormula("R2", Action::TypedFormula));
+    EXPECT_TRUE(IsSolved(w->st.CubeState));
+    EXPECT_EQ(timer->Machine().phase(), stats::TimerPhase::Stopped);
+    ASSERT_EQ(timer->Solves().size(), 1u);
+    EXPECT_EQ(timer->Solves()[0].solve.timeMs, 2500);
+    // Over: the mode and every control are back.
+    EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
+    for (const auto& [control, enabled] : controls) {
+        const bool on = qobject_cast<QAction*>(control) ? qobject_cast<QAction*>(control)->isEnabled()
+                                                         : static_cast<QWidget*>(control)->isEnabled();
+        EXPECT_TRUE(on || control == w->cmdTimer) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->cmdJIDOU->isEnabled());
+}
+
+// Leaving an on-screen solve half-way (Esc in the timer, or closing it) gives the cube back.
+TEST_F(TimerInMainWindow, AnOnScreenSolveLeftHalfWayGivesTheCubeBack) {
+    for (const bool close : {false, true}) {
+        TimerHooks hooks = w->TimerWindowHooks();
+        hooks.makeScramble = [](std::function<void(std::vector<std::string>)> done) { done({"U+", "R+"}); };
+        hooks.announce = [](const QString&) {};
+        auto* timer = new TimerWindow(QDir::current().absoluteFilePath("left.sqlite"), std::move(hooks), w.get());
+        timer->show();
+        timer->chkOnScreen->setChecked(true);
+        QTest::mouseClick(timer->cmdApply, Qt::LeftButton);
+        ASSERT_EQ(w->Session().CurrentMode(), Mode::OnScreenSolve) << close;
+        QTest::keyClick(w.get(), Qt::Key_I);
+        if (close)
+            timer->close();
+        else
+            QTest::keyClick(timer->lblTime, Qt::Key_Escape);
+        EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle) << close;
+        EXPECT_TRUE(w->cmdRND->isEnabled()) << close;
+        EXPECT_EQ(w->ModeCaption()(), CoreText("手動モード")) << close;
+        delete timer;
+    }
 }
 
 }  // namespace
