@@ -395,31 +395,30 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
     return end;
 }
 
-// The stage solver's formulas, run on a copy of the position.
+// The stage solver's turns, run on a copy of the position: taken as the executor turns them (a
+// layer and a direction each), not read back from the text it echoes.
 std::vector<std::string> StageSolverTokens(const Cube& position) {
     class Capture : public HeadlessHooks {
     public:
         using HeadlessHooks::HeadlessHooks;
-        void Listin(std::string_view echo) override {
-            for (char ch : echo)
-                if (ch != ' ') text.push_back(ch);
+        void AnimateTurn(std::string_view layer, std::string_view direction) override {
+            // A half turn comes as two quarter turns, each with the token's own direction "2".
+            if (direction == "2" && secondHalf) {
+                secondHalf = false;
+                return;
+            }
+            secondHalf = direction == "2";
+            raw.push_back(std::string(layer) + std::string(direction));
         }
-        std::string text;
+        std::vector<std::string> raw;
+        bool secondHalf = false;
     };
     MainState st = HeadlessState(position);
+    st.AnimationEnabled = kTrue;  // the hook that gives each turn (nothing is drawn here)
     Capture hooks(st);
     HeadlessSolverHost host;
     SolveCube(st, hooks, host);
-    // Back-to-back tokens: a layer (a letter, perhaps "w") and a direction.
-    std::vector<std::string> raw;
-    const std::string& s = hooks.text;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t j = i + 1;
-        if (j < s.size() && s[j] == 'w') ++j;
-        if (j < s.size()) ++j;
-        raw.push_back(s.substr(i, j - i));
-        i = j;
-    }
+    const std::vector<std::string>& raw = hooks.raw;
     // Inner slices become a wide turn and the outer turn back: r+ = Rw+ R-, uw+ = Uw+ U- Dw- D+.
     std::vector<std::string> out;
     auto inv = [](char d) { return d == '+' ? '-' : d == '-' ? '+' : '2'; };

@@ -217,6 +217,18 @@ TEST(ShortSolver, TimeLimitAndCancelEndTheSearch) {
     const ShortSolution s = SolveShort(c, capped);
     EXPECT_TRUE(s.cut);
     EXPECT_TRUE(s.solved && Solves(c, s));
+    // No time at all: no whole solution can be found, and the stage solver's is taken, in the
+    // program's tokens (its inner-layer turns written as wide and outer turns), and it solves.
+    ShortOptions none;
+    none.timeLimit = std::chrono::milliseconds(0);
+    for (const Cube& position : {c, After("r+U2l-F+")}) {
+        const ShortSolution fallback = SolveShort(position, none);
+        EXPECT_TRUE(fallback.cut);
+        EXPECT_TRUE(fallback.fromStageSolver);
+        EXPECT_TRUE(fallback.solved && Solves(position, fallback));
+        EXPECT_EQ(CountTurns(fallback), fallback.obtm);
+        EXPECT_GT(fallback.obtm, 0);
+    }
     // The same budget ended by the cancel flag from another thread: nothing returned, at once.
     std::atomic<bool> cancel{false};
     ShortOptions o;
