@@ -760,6 +760,12 @@ TimerHooks MainWindow::TimerWindowHooks() {
             SetModeCaption([] { return CoreText("手動モード"); });
         }
     };
+    hooks.replay = [this](const std::string& scramble, const std::string& reconstruction) {
+        std::optional<PlayerScript> script = ReconstructionScript(scramble, reconstruction);
+        if (!script) return false;
+        if (!player_) player_ = new PlayerWindow(*this);
+        return player_->OpenReconstruction(std::move(*script));
+    };
     return hooks;
 }
 
