@@ -224,6 +224,9 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     std::mt19937_64 rng(seed);
     std::vector<int> moves;
     std::vector<double> times;
+    // Turns of each phase of the searched solutions (rotations and the stage solver's left out).
+    std::vector<double> phaseTurns;
+    int searched = 0;
     int solved = 0, cut = 0;
     std::uint64_t nodes = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -234,6 +237,18 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (s.solved && PlaysToSolved(position, s)) ++solved;
         moves.push_back(s.obtm);
+        if (s.solved && !s.fromStageSolver) {
+            ++searched;
+            std::size_t k = 0;
+            for (const auto& p : s.phases) {
+                const auto turns = std::count_if(p.tokens.begin(), p.tokens.end(), [](const std::string& t) {
+                    return t[0] != 'X' && t[0] != 'Y' && t[0] != 'Z';
+                });
+                if (turns == 0 && !p.tokens.empty()) continue;  // the rotation that comes first
+                if (phaseTurns.size() <= k) phaseTurns.resize(k + 1);
+                phaseTurns[k++] += static_cast<double>(turns);
+            }
+        }
         nodes += s.nodes;
         cut += s.cut ? 1 : 0;
     }
@@ -259,6 +274,11 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         i = j;
     }
     std::printf("\n");
+    if (searched > 0) {
+        std::printf("turns per phase (mean):");
+        for (double t : phaseTurns) std::printf(" %.2f", t / searched);
+        std::printf("\n");
+    }
     std::printf("positions searched: %llu per solve (budget %llu)%s\n",
                 static_cast<unsigned long long>(nodes / static_cast<std::uint64_t>(count)),
                 static_cast<unsigned long long>(options.nodes),
