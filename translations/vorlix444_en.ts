@@ -807,6 +807,10 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <source>画面のキューブで解いています（タイマーが計測中）</source>
         <translation>Solving the cube on the screen (the timer is running)</translation>
     </message>
+    <message>
+        <source>自動解法の次の一手を、その段階と説明と一緒に示します (Ctrl+H)</source>
+        <translation>Shows the automatic solver&apos;s next move with its stage and what it does (Ctrl+H)</translation>
+    </message>
 </context>
 <context>
     <name>vx::ProgramFiles</name>
@@ -1255,6 +1259,26 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <source>画面のキューブを解いてください。最初の一手で計測が始まり、揃うと止まります。</source>
         <translation>Solve the cube on the screen: the time starts at the first turn and stops when it is solved.</translation>
     </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>画面のキューブで解いた記録を、スクランブルから一手ずつ再生します（一覧で Enter でも）</source>
+        <translation>Plays a solve made on the screen move by move from its scramble (Enter on the list does too)</translation>
+    </message>
+    <message>
+        <source>この記録には手順がありません。再生できるのは画面のキューブで解いた記録です。</source>
+        <translation>This solve has no moves kept. Only solves made on the screen can be played.</translation>
+    </message>
+    <message>
+        <source>この記録は再生できませんでした。</source>
+        <translation>This solve could not be played.</translation>
+    </message>
+    <message>
+        <source>%1回目の記録を再生しています。</source>
+        <translation>Playing solve %1.</translation>
+    </message>
 </context>
 <context>
     <name>vx::TimerPlot</name>
@@ -1572,6 +1596,18 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     <message>
         <source>画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。</source>
         <translation>The player cannot open while you solve the cube on the screen. Finish the solve, or stop it with Esc in the timer, then open it.</translation>
+    </message>
+    <message>
+        <source>タイマーの記録（画面のキューブで解いた手順）</source>
+        <translation>A timer solve (the moves made on the screen)</translation>
+    </message>
+    <message>
+        <source>タイマーの記録はまだ選ばれていません。タイマーの一覧で画面のキューブで解いた記録を選び、「再生」を押してください。</source>
+        <translation>No timer solve has been chosen yet. Select a solve made on the screen in the timer&apos;s list and press “Play”.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -205,7 +205,6 @@ int Solve(const Args& given) {
         }
     }
     if (json && !steps) return UsageError("--json goes with --steps");
-    if (steps && shortSolve) return UsageError("--steps goes with the stage solver; the short solver prints its phases one a line");
     if (batch) {
         if (!shortSolve) return UsageError("--batch goes with --short");
         if (typed || start.stateFile || start.facelets) return UsageError("--batch takes its positions from FILE only");
@@ -224,6 +223,7 @@ int Solve(const Args& given) {
         PrintRefusal("the position cannot be solved: " + verdict.english);
         return 1;
     }
+    if (shortSolve && steps) return SolveShortStepsAndPrint(st.CubeState, shortOptions, notation, json);
     if (shortSolve) return SolveShortAndPrint(st.CubeState, shortOptions, notation);
     if (steps) return SolveStepsAndPrint(st.CubeState, notation, json);
     const SolveOutcome outcome = SolveCube(st, hooks, host);

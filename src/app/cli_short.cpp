@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +14,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/cli_commands.h"
 #include "app/cli_notation.h"
+#include "app/cli_study.h"
 #include "formula/executor.h"
 #include "model/cube.h"
 #include "notation/facelets.h"
@@ -91,6 +95,40 @@ int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options
     const bool solved = s.solved && PlaysToSolved(position, s);
     std::printf("moves: %d solved: %s\n", s.obtm, solved ? "yes" : "no");
     return solved ? 0 : 1;
+}
+
+namespace {
+
+// The stable English name of a phase the short solver names (its own name when it is a new one).
+std::string PhaseName(const std::string& name) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 6> kNames{{
+        {"持ち替え", "rotation"},
+        {"センター（一軸）", "centres on one axis"},
+        {"センター（三軸）・エッジの組分け", "centres on three axes, edge groups"},
+        {"センター完成・エッジのペア", "centres solved, edges paired"},
+        {"3×3×3", "3x3x3"},
+        {"段階解法", "stage solver"},
+    }};
+    for (const auto& [ja, en] : kNames)
+        if (name == ja) return std::string(en);
+    return name;
+}
+
+}  // namespace
+
+int SolveShortStepsAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation, bool json) {
+    if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
+    const search::ShortSolution s = search::SolveShort(position, options);
+    if (!s.refusal.empty()) {
+        PrintRefusal(s.refusal);
+        return 1;
+    }
+    if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
+                            static_cast<unsigned long long>(s.nodes));
+    std::vector<PrintedStep> steps;
+    for (const auto& p : s.phases)
+        if (!p.tokens.empty()) steps.push_back({PhaseName(p.name), {p.Formula()}});
+    return PrintSteps(steps, notation, json, s.solved && PlaysToSolved(position, s), s.obtm);
 }
 
 int SolveShortBatch(const std::string& source, const search::ShortOptions& options, Notation notation,
@@ -187,6 +225,9 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     std::mt19937_64 rng(seed);
     std::vector<int> moves;
     std::vector<double> times;
+    // Turns of each phase of the searched solutions (rotations and the stage solver's left out).
+    std::vector<double> phaseTurns;
+    int searched = 0;
     int solved = 0, cut = 0;
     std::uint64_t nodes = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -197,6 +238,18 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (s.solved && PlaysToSolved(position, s)) ++solved;
         moves.push_back(s.obtm);
+        if (s.solved && !s.fromStageSolver) {
+            ++searched;
+            std::size_t k = 0;
+            for (const auto& p : s.phases) {
+                const auto turns = std::count_if(p.tokens.begin(), p.tokens.end(), [](const std::string& t) {
+                    return t[0] != 'X' && t[0] != 'Y' && t[0] != 'Z';
+                });
+                if (turns == 0 && !p.tokens.empty()) continue;  // the rotation that comes first
+                if (phaseTurns.size() <= k) phaseTurns.resize(k + 1);
+                phaseTurns[k++] += static_cast<double>(turns);
+            }
+        }
         nodes += s.nodes;
         cut += s.cut ? 1 : 0;
     }
@@ -222,6 +275,11 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         i = j;
     }
     std::printf("\n");
+    if (searched > 0) {
+        std::printf("turns per phase (mean):");
+        for (double t : phaseTurns) std::printf(" %.2f", t / searched);
+        std::printf("\n");
+    }
     std::printf("positions searched: %llu per solve (budget %llu)%s\n",
                 static_cast<unsigned long long>(nodes / static_cast<std::uint64_t>(count)),
                 static_cast<unsigned long long>(options.nodes),

@@ -1,6 +1,7 @@
 // solve --steps: the stage solver's solution step by step, as text or as one JSON object.
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,19 +56,17 @@ std::string MoveText(std::string_view token, Notation notation) {
 
 std::string_view StepName(SolveStep step) { return kStepNames[static_cast<std::size_t>(step)]; }
 
-int SolveStepsAndPrint(const Cube& position, Notation notation, bool json) {
-    const StagedSolution solution = SolveInSteps(position);
-    const bool solved = solution.outcome == SolveOutcome::Solved;
+int PrintSteps(const std::vector<PrintedStep>& steps, Notation notation, bool json, bool solved, std::optional<int> moves) {
     MoveCounts total;
     std::string out = json ? "{\"stages\":[" : "";
-    for (std::size_t k = 0; k < solution.steps.size(); ++k) {
-        const SolutionStep& step = solution.steps[k];
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const PrintedStep& step = steps[k];
         MoveCounts counts;
         for (const std::string& f : step.formulas) counts += CountFormula(f);
         total += counts;
         if (json) {
             if (k > 0) out += ',';
-            out += "{\"name\":" + JsonString(StepName(step.step)) + ",\"moves\":[";
+            out += "{\"name\":" + JsonString(step.name) + ",\"moves\":[";
             bool first = true;
             for (const std::string& f : step.formulas)
                 for (std::string_view t : SplitFormula(f)) {
@@ -77,7 +76,7 @@ int SolveStepsAndPrint(const Cube& position, Notation notation, bool json) {
                 }
             out += "]," + JsonCounts(counts) + "}";
         } else {
-            out += std::string(StepName(step.step)) + ": " + CountsText(counts) + "\n";
+            out += step.name + ": " + CountsText(counts) + "\n";
             for (const std::string& f : step.formulas)
                 out += "  " + (notation == Notation::Wca ? PrintFormula(f, notation) : f) + "\n";
         }
@@ -86,10 +85,17 @@ int SolveStepsAndPrint(const Cube& position, Notation notation, bool json) {
         out += "]," + JsonCounts(total) + ",\"solved\":" + (solved ? "true" : "false") + "}\n";
     } else {
         out += "total: " + CountsText(total) + "\n";
-        out += "moves: " + std::to_string(total.stm) + " solved: " + (solved ? "yes" : "no") + "\n";
+        out += "moves: " + std::to_string(moves.value_or(total.stm)) + " solved: " + (solved ? "yes" : "no") + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return solved ? 0 : 1;
+}
+
+int SolveStepsAndPrint(const Cube& position, Notation notation, bool json) {
+    const StagedSolution solution = SolveInSteps(position);
+    std::vector<PrintedStep> steps;
+    for (const SolutionStep& step : solution.steps) steps.push_back({std::string(StepName(step.step)), step.formulas});
+    return PrintSteps(steps, notation, json, solution.outcome == SolveOutcome::Solved);
 }
 
 }  // namespace vx::cli

@@ -54,6 +54,21 @@ const std::array<std::vector<std::string>, 24>& Orientations() {
     return all;
 }
 
+// The frames a reduction may end in: as it was, or turned half round one axis.
+const std::array<std::vector<std::string>, 4>& FrameTurns() {
+    static const std::array<std::vector<std::string>, 4> turns{{{}, {"X2"}, {"Y2"}, {"Z2"}}};
+    return turns;
+}
+
+bool CentresSolved(const Cube& c) {
+    const PieceMaps& p = Pieces();
+    for (int k = 0; k < 24; ++k) {
+        const int sticker = p.centreSticker[static_cast<std::size_t>(k)];
+        if (c.s[static_cast<std::size_t>(sticker)] != FaceColor[static_cast<std::size_t>(sticker / 16)]) return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- 3x3x3 read-out
 
 // The 3x3x3 left once centres are solved and edges paired, in the standard frame.
@@ -166,7 +181,8 @@ const ShortTables* Tables(const std::function<void(double)>& progress = {}, cons
 struct Found {
     std::vector<std::string> rotation;
     std::array<std::vector<int>, 3> reduction;
-    std::vector<int> finish;  // Cube333 moves
+    std::vector<std::string> frame;  // the rotation that brings the reduced cube's centres home
+    std::vector<int> finish;         // Cube333 moves
     int length = 1000;
 };
 
@@ -275,9 +291,21 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         Cube reduced = c.cube;
         for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
             for (int m : *ph) ApplySearchMove(reduced, m);
+        // The centres may be solved in a frame turned half round an axis: turned back first.
+        const std::vector<std::string>* frame = nullptr;
+        for (const auto& turn : FrameTurns()) {
+            Cube c = reduced;
+            ApplyTokens(c, turn);
+            if (CentresSolved(c)) {
+                reduced = c;
+                frame = &turn;
+                break;
+            }
+        }
+        if (!frame) continue;
         const auto c333 = ReadCube333(reduced);
         if (!c333) continue;
-        const int last333 = last >= 18 ? -1 : last;
+        const int last333 = last >= 18 || !frame->empty() ? -1 : last;
         const TwoPhaseResult finish =
             finisher.SolveShortest(*c333, room, TwoPhaseLimits{kFinishNodes, limits.deadline, limits.cancel}, last333);
         r.nodes += finish.nodes;
@@ -286,7 +314,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         const int total = len + static_cast<int>(finish.moves->size());
         if (total < bestLength) {
             bestLength = total;
-            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *finish.moves, total});
+            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *frame, *finish.moves, total});
         }
     }
     return r;
@@ -367,31 +395,30 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
     return end;
 }
 
-// The stage solver's formulas, run on a copy of the position.
+// The stage solver's turns, run on a copy of the position: taken as the executor turns them (a
+// layer and a direction each), not read back from the text it echoes.
 std::vector<std::string> StageSolverTokens(const Cube& position) {
     class Capture : public HeadlessHooks {
     public:
         using HeadlessHooks::HeadlessHooks;
-        void Listin(std::string_view echo) override {
-            for (char ch : echo)
-                if (ch != ' ') text.push_back(ch);
+        void AnimateTurn(std::string_view layer, std::string_view direction) override {
+            // A half turn comes as two quarter turns, each with the token's own direction "2".
+            if (direction == "2" && secondHalf) {
+                secondHalf = false;
+                return;
+            }
+            secondHalf = direction == "2";
+            raw.push_back(std::string(layer) + std::string(direction));
         }
-        std::string text;
+        std::vector<std::string> raw;
+        bool secondHalf = false;
     };
     MainState st = HeadlessState(position);
+    st.AnimationEnabled = kTrue;  // the hook that gives each turn (nothing is drawn here)
     Capture hooks(st);
     HeadlessSolverHost host;
     SolveCube(st, hooks, host);
-    // Back-to-back tokens: a layer (a letter, perhaps "w") and a direction.
-    std::vector<std::string> raw;
-    const std::string& s = hooks.text;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t j = i + 1;
-        if (j < s.size() && s[j] == 'w') ++j;
-        if (j < s.size()) ++j;
-        raw.push_back(s.substr(i, j - i));
-        i = j;
-    }
+    const std::vector<std::string>& raw = hooks.raw;
     // Inner slices become a wide turn and the outer turn back: r+ = Rw+ R-, uw+ = Uw+ U- Dw- D+.
     std::vector<std::string> out;
     auto inv = [](char d) { return d == '+' ? '-' : d == '-' ? '+' : '2'; };
@@ -543,7 +570,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
             for (int m : best.reduction[i]) p.tokens.push_back(MoveToken(m));
             phases.push_back(std::move(p));
         }
-        ShortPhase p{"3×3×3", {}};
+        ShortPhase p{"3×3×3", best.frame};
         for (int m : best.finish) p.tokens.push_back(Token333(m));
         phases.push_back(std::move(p));
         Cube check = position;

@@ -36,6 +36,8 @@
 #include "notation/printer.h"
 #include "search/short_solver.h"
 #include "solver/solve_steps.h"
+#include "stats/time_text.h"
+#include "stats/timer_machine.h"
 #include "ui/action_queue.h"
 #include "ui/core_texts.h"
 #include "ui/fonts.h"
@@ -118,6 +120,31 @@ PlayerScript TokensScript(const Cube& start, std::vector<std::string> tokens) {
     script.start = start;
     script.tokens = std::move(tokens);
     // One part for the whole formula; nothing to list when there are no moves.
+    if (!script.tokens.empty()) {
+        PlayerPart whole;
+        whole.count = script.tokens.size();
+        script.parts.push_back(whole);
+    }
+    script.Prepare();
+    return script;
+}
+
+std::optional<PlayerScript> ReconstructionScript(std::string_view standardScramble, std::string_view reconstruction) {
+    const Reading scramble = ReadStandardNotation(standardScramble);
+    const auto turns = stats::ParseReconstruction(reconstruction);
+    if (!scramble.ok() || !turns) return std::nullopt;
+    PlayerScript script;
+    MainState st = HeadlessState(SolvedCube());
+    HeadlessHooks hooks(st);
+    for (const std::string& t : scramble.tokens) Shikiset(st, hooks, t);
+    script.start = st.CubeState;
+    for (const stats::TimedTurn& turn : *turns) {
+        // Every move must be one the program reads back as one move.
+        const Reading move = ReadProgramNotation(turn.move);
+        if (!move.ok() || move.tokens.size() != 1 || move.tokens[0] != turn.move) return std::nullopt;
+        script.tokens.push_back(turn.move);
+        script.times.push_back(turn.atMs);
+    }
     if (!script.tokens.empty()) {
         PlayerPart whole;
         whole.count = script.tokens.size();
@@ -244,7 +271,7 @@ PlayerWindow::PlayerWindow(MainWindow& w)
 
     cboSource = new QComboBox(this);
     cboSource->setObjectName("cboSource");
-    for (int i = 0; i < 5; ++i) cboSource->addItem(QString());
+    for (int i = 0; i <= static_cast<int>(Source::Reconstruction); ++i) cboSource->addItem(QString());
     txtFormula = new QLineEdit(this);
     txtFormula->setObjectName("txtFormula");
     cmdLoad = new QPushButton(this);
@@ -380,6 +407,7 @@ PlayerWindow::PlayerWindow(MainWindow& w)
         cboSource->setItemText(static_cast<int>(Source::LastShortSolve), tr("最後の短手順"));
         cboSource->setItemText(static_cast<int>(Source::LastScramble), tr("最後の崩し（完成から）"));
         cboSource->setItemText(static_cast<int>(Source::TypedFormula), tr("入力した手順（今の配置から）"));
+        cboSource->setItemText(static_cast<int>(Source::Reconstruction), tr("タイマーの記録（画面のキューブで解いた手順）"));
         txtFormula->setPlaceholderText(tr("手順を入力して Enter"));
         cmdLoad->setText(tr("読み込む"));
         cmdHome->setText(tr("最初"));
@@ -426,7 +454,17 @@ void PlayerWindow::SetScale(double scale) {
     if (isVisible()) adjustSize();
 }
 
-bool PlayerWindow::Open() {
+bool PlayerWindow::OpenReconstruction(PlayerScript script) {
+    reconstruction_ = std::move(script);
+    if (!open_) return Open(Source::Reconstruction);
+    cboSource->setCurrentIndex(static_cast<int>(Source::Reconstruction));
+    Load(Source::Reconstruction);
+    raise();
+    activateWindow();
+    return true;
+}
+
+bool PlayerWindow::Open(Source first) {
     if (open_) {
         raise();
         activateWindow();
@@ -448,8 +486,8 @@ bool PlayerWindow::Open() {
     SetScale(w_.View().surface.Scale());
     picture->palette = w_.View().palette;
     picture->updateGeometry();
-    cboSource->setCurrentIndex(static_cast<int>(Source::StageFromHere));
-    Load(Source::StageFromHere);
+    cboSource->setCurrentIndex(static_cast<int>(first));
+    Load(first);
     show();
     raise();
     activateWindow();
@@ -508,6 +546,12 @@ bool PlayerWindow::Load(Source source) {
             if (!r.ok()) return nothing([refusal = *r.refusal] { return FormulaRefusalText(refusal); });
             if (r.tokens.empty()) return nothing([] { return tr("手順を入力してください。"); });
             Load(TokensScript(before_, r.tokens));
+            break;
+        }
+        case Source::Reconstruction: {
+            if (!reconstruction_)
+                return nothing([] { return tr("タイマーの記録はまだ選ばれていません。タイマーの一覧で画面のキューブで解いた記録を選び、「再生」を押してください。"); });
+            Load(*reconstruction_);
             break;
         }
     }
@@ -580,6 +624,9 @@ void PlayerWindow::ShowStep() {
     picture->Show(ShownCube(), Highlighted(), chkHighlight->isChecked());
     // "12 / 148手　次: R+"
     QString text = tr("%1 / %2手").arg(step_).arg(Length());
+    // A reconstruction: when the move just shown was made.
+    if (step_ > 0 && step_ <= script_.times.size())
+        text += "  " + tr("%1秒").arg(Utf8(stats::HundredthsText(script_.times[step_ - 1] / 10)));
     if (step_ < Length()) {
         const std::string& next = script_.tokens[step_];
         text += "  " + tr("次: %1").arg(Utf8(notation == Notation::Wca ? StandardToken(next) : next));

@@ -10,9 +10,11 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/cube.h"
@@ -56,6 +58,9 @@ struct PlayerScript {
     std::vector<PlayerPart> parts;    // in order, together covering every move
     std::vector<Cube> positions;      // positions[k]: the start with the first k moves applied
     MoveCounts counts;                // of all the moves
+    // A reconstruction's: when each move was made, in milliseconds since the solve's start (empty
+    // for a solution or formula).
+    std::vector<std::int64_t> times;
 
     // Fills `positions` and the counts by applying the moves to the model one by one.
     void Prepare();
@@ -66,6 +71,10 @@ struct PlayerScript {
 // The scripts of the player's sources.
 PlayerScript StageSolverScript(const Cube& start);
 PlayerScript TokensScript(const Cube& start, std::vector<std::string> tokens);
+// An on-screen solve as the timer keeps it: its scramble in standard notation ("R U2 ...") played on
+// the solved cube gives the start, its reconstruction ("R+@0 U-@480 ...") the moves and their times.
+// Nothing when either text cannot be read.
+std::optional<PlayerScript> ReconstructionScript(std::string_view standardScramble, std::string_view reconstruction);
 
 // The picture of the player: the oblique view of a position, the pieces of the current stage
 // outlined and every other sticker dimmed.
@@ -100,14 +109,16 @@ class PlayerWindow : public QDialog, public SelfScaling {
     Q_OBJECT
 public:
     // The sources, in the order of the source list.
-    enum class Source { StageFromHere, LastStageSolve, LastShortSolve, LastScramble, TypedFormula };
+    enum class Source { StageFromHere, LastStageSolve, LastShortSolve, LastScramble, TypedFormula, Reconstruction };
 
     explicit PlayerWindow(MainWindow& w);
 
     // Opens the player on the stage solver's solution of the cube as it is: the session's mode
     // becomes Playback (nothing else turns the cube) until the player is left. False, with the
     // reason shown, when the mode refuses it now.
-    bool Open();
+    bool Open(Source first = Source::StageFromHere);
+    // Opens the player on a solve of the timer (ReconstructionScript): the source タイマーの記録.
+    bool OpenReconstruction(PlayerScript script);
     bool IsOpen() const { return open_; }
     // The player's own keys: what its key handler serves and what the key help lists. The stage
     // digits (1-9, then 0 for the tenth stage) have no single key and no member to run.
@@ -198,6 +209,7 @@ private:
 
     MainWindow& w_;
     PlayerScript script_;
+    std::optional<PlayerScript> reconstruction_;  // the timer's solve last handed over
     std::size_t step_ = 0;
     bool open_ = false;
     Cube before_ = SolvedCube();  // the cube when the player opened

@@ -295,10 +295,15 @@ void TimerWindow::Build() {
     connect(cmdComment, &QPushButton::clicked, this, &TimerWindow::EditComment);
     connect(cmdDelete, &QPushButton::clicked, this, &TimerWindow::DeleteSolve);
     connect(cmdUndo, &QPushButton::clicked, this, &TimerWindow::Undo);
+    cmdReplay = button("cmdReplay", QT_TR_NOOP("再生(&P)"));
+    connect(cmdReplay, &QPushButton::clicked, this, &TimerWindow::Replay);
+    // Enter or a double click on a solve plays it too.
+    connect(lstTimes, &QListView::activated, this, [this] { Replay(); });
     texts_.Bind([this] {
         cmdPlus2->setToolTip(tr("選んだ記録（なければ最新）に +2 を付けます。もう一度押すと外します"));
         cmdDnf->setToolTip(tr("選んだ記録（なければ最新）を DNF にします。もう一度押すと外します"));
         cmdUndo->setToolTip(tr("ペナルティ、コメント、削除を取り消します"));
+        cmdReplay->setToolTip(tr("画面のキューブで解いた記録を、スクランブルから一手ずつ再生します（一覧で Enter でも）"));
     });
 
     auto* statsBox = new QGroupBox(this);
@@ -360,7 +365,7 @@ void TimerWindow::Build() {
     lblStatus->setWordWrap(true);
 
     auto* solveButtons = new QHBoxLayout;
-    for (QPushButton* b : {cmdPlus2, cmdDnf, cmdComment, cmdDelete, cmdUndo}) solveButtons->addWidget(b);
+    for (QPushButton* b : {cmdPlus2, cmdDnf, cmdComment, cmdDelete, cmdUndo, cmdReplay}) solveButtons->addWidget(b);
     solveButtons->addStretch();
     auto* timesColumn = new QVBoxLayout;
     timesColumn->addWidget(lstTimes, 1);
@@ -602,6 +607,9 @@ void TimerWindow::UpdateButtons() {
     const bool any = !solves_.empty() && !Engaged();
     for (QPushButton* b : {cmdPlus2, cmdDnf, cmdComment, cmdDelete}) b->setEnabled(any);
     cmdUndo->setEnabled(!undo_.empty() && !Engaged());
+    const int selected = SelectedIndex();
+    cmdReplay->setEnabled(!Engaged() && static_cast<bool>(hooks_.replay) && selected >= 0 &&
+                          !solves_[static_cast<std::size_t>(selected)].reconstruction.empty());
     const bool sessions = store_.isOpen() && !Engaged();
     for (QWidget* w : {static_cast<QWidget*>(cboSession), static_cast<QWidget*>(cmdNewSession),
                        static_cast<QWidget*>(cmdRenameSession), static_cast<QWidget*>(cmdDeleteSession),
@@ -858,6 +866,22 @@ void TimerWindow::ApplyScramble() {
     HandleEvents();
     ShowDisplay();
     ShowStatus([] { return tr("画面のキューブを解いてください。最初の一手で計測が始まり、揃うと止まります。"); });
+}
+
+bool TimerWindow::Replay() {
+    const int i = SelectedIndex();
+    if (i < 0 || Engaged() || !hooks_.replay) return false;
+    const store::StoredSolve& s = solves_[static_cast<std::size_t>(i)];
+    if (s.reconstruction.empty()) {
+        ShowStatus([] { return tr("この記録には手順がありません。再生できるのは画面のキューブで解いた記録です。"); });
+        return false;
+    }
+    if (!hooks_.replay(s.solve.scramble, s.reconstruction)) {
+        ShowStatus([] { return tr("この記録は再生できませんでした。"); });
+        return false;
+    }
+    ShowStatus([n = i + 1] { return tr("%1回目の記録を再生しています。").arg(n); });
+    return true;
 }
 
 void TimerWindow::CubeTurned(std::string_view formula, bool solved) {

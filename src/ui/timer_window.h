@@ -63,6 +63,9 @@ struct TimerHooks {
     // turn) or ends (false: solved, cancelled or the window closed): the main window lets only the
     // user's own turns through meanwhile.
     std::function<void(bool solving)> onScreenSolve;
+    // 再生 on a solve: the player opened on its scramble (standard notation) and reconstruction
+    // ("R+@0 U-@480 ..."); false when it could not be played.
+    std::function<bool(const std::string& scramble, const std::string& reconstruction)> replay;
     // The inspection's calls ("8秒", "12秒"); unset: spoken where a voice is installed, else a beep.
     std::function<void(const QString& call)> announce;
     // A file to read (`save` false) or write; empty when none was chosen. Unset: a file dialog.
@@ -105,6 +108,8 @@ public:
     void ImportFile();
     void ExportFile();
     void ApplyScramble();
+    // 再生 (Alt+P, Enter on the list): the selected solve's reconstruction in the player.
+    bool Replay();
     void NextScramble();
     // The main window's cube turned (`formula`: the program's tokens, as its history echoes them)
     // and is now solved or not: during an on-screen solve the first turn that is no rotation
@@ -134,6 +139,7 @@ public:
     QPushButton* cmdComment = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdUndo = nullptr;
+    QPushButton* cmdReplay = nullptr;  // 再生: an on-screen solve's turns in the player
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdPlot = nullptr;  // only where the build has Qt Charts

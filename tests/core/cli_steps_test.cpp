@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "temp_dir.h"
 #include "formula/executor.h"
 #include "notation/facelets.h"
 #include "notation/notation.h"
@@ -187,7 +190,7 @@ TEST(CliSteps, ASolvedCubeHasNoStagesAndTheOptionsAreChecked) {
         const char* err;
     };
     for (const Case& c : {Case{"solve --json R+", "--json goes with --steps"},
-                          Case{"solve --steps --short R+", "--steps goes with the stage solver"}}) {
+                          Case{"solve --short --json R+", "--json goes with --steps"}}) {
         const CliRun r = RunCli(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_TRUE(r.err.starts_with(std::string("vorlix444-cli: ") + c.err)) << r.err;
@@ -255,4 +258,62 @@ TEST(CliDraw, RefusesWhatItCannotDraw) {
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_TRUE(r.err.starts_with(std::string("vorlix444-cli: ") + c.err)) << c.args << ": " << r.err;
     }
+}
+
+// The short solver's phases as stages: the same object, each phase under its English name, the
+// moves (read back in either notation) solving the position, and the solver's own move count.
+TEST(CliSteps, ShortSolverPhasesAsStagesInEitherNotation) {
+    vx::testing::TempDir cache;
+    ::setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    const std::string scramble = "R+u-F2b+Lw-d2";
+    const CliRun plain = RunCli("solve --short " + scramble);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::string movesLine = Lines(plain.out).back();  // "moves: N solved: yes"
+    const std::vector<std::string> known{"rotation", "centres on one axis", "centres on three axes, edge groups",
+                                         "centres solved, edges paired", "3x3x3", "stage solver"};
+    for (const char* notation : {"vorlix", "wca"}) {
+        const std::string typed = std::string(notation) == "wca" ? "\"R 2U' F2 2B Lw' 2D2\"" : scramble;
+        const CliRun r = RunCli(std::string("solve --short --steps --json --notation ") + notation + " " + typed);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
+        Json doc;
+        ASSERT_NO_THROW(doc = JsonReader(std::string_view(r.out).substr(0, r.out.size() - 1)).Document()) << r.out;
+        EXPECT_EQ(std::get<bool>(doc["solved"].v), true);
+        long obtm = 0, stm = 0, etm = 0;
+        std::string moves;
+        ASSERT_FALSE(doc["stages"].array().empty());
+        for (const Json& stage : doc["stages"].array()) {
+            EXPECT_NE(std::find(known.begin(), known.end(), stage["name"].str()), known.end()) << stage["name"].str();
+            std::string stageMoves;
+            for (const Json& m : stage["moves"].array()) stageMoves += m.str() + " ";
+            const vx::Reading read = vx::ReadTyped(stageMoves, vx::NotationFromName(notation).value());
+            ASSERT_TRUE(read.ok()) << stageMoves;
+            EXPECT_FALSE(stage["moves"].array().empty()) << "a phase without moves is left out";
+            EXPECT_EQ(stage["etm"].num(), static_cast<long>(stage["moves"].array().size()));
+            obtm += stage["obtm"].num();
+            stm += stage["stm"].num();
+            etm += stage["etm"].num();
+            moves += read.Formula();
+        }
+        EXPECT_EQ(doc["obtm"].num(), obtm);
+        EXPECT_EQ(doc["stm"].num(), stm);
+        EXPECT_EQ(doc["etm"].num(), etm);
+        EXPECT_TRUE(vx::IsSolved(Played(ScrambleOf(scramble), moves)));
+    }
+    // The text: phase headings with their counts, the formulas indented, the solver's own count last.
+    const CliRun text = RunCli("solve --short --steps " + scramble);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> lines = Lines(text.out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), movesLine);
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("total: obtm "));
+    std::string formulas;
+    for (const std::string& line : lines)
+        if (line.starts_with("  ")) formulas += line.substr(2);
+    EXPECT_TRUE(vx::IsSolved(Played(ScrambleOf(scramble), formulas)));
+    // The solved cube: no stages; an impossible one refused as solve --short refuses it.
+    EXPECT_EQ(RunCli("solve --short --steps --json").out, "{\"stages\":[],\"obtm\":0,\"stm\":0,\"etm\":0,\"solved\":true}\n");
+    const CliRun refused = RunCli("solve --short --steps --json --facelets " + std::string(96, 'U'));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
 }

@@ -134,6 +134,20 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         EXPECT_EQ(s.obtm, 1) << f << " -> " << s.Formula();
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
+    // A few wide turns on opposite sides: as many turns back. The reduction ends with the centres
+    // solved in a frame turned half round an axis (what Dw2, Lw2 or Bw2 would reach), and a
+    // reduction a few moves from its goal is searched from its exact distance.
+    const struct {
+        const char* formula;
+        int turns;
+    } kWide[] = {{"Uw2R+Dw2", 3}, {"Rw2F+Lw2", 3}, {"Dw2F2Uw2", 3}, {"Bw2U-Fw2R+", 4}, {"Uw2L+Dw2F+Uw2", 5}};
+    for (const auto& w : kWide) {
+        const Cube c = After(w.formula);
+        const ShortSolution s = SolveShort(c);
+        EXPECT_TRUE(s.solved && Solves(c, s)) << w.formula;
+        EXPECT_EQ(s.obtm, w.turns) << w.formula << " -> " << s.Formula();
+        EXPECT_EQ(CountTurns(s), s.obtm);
+    }
     // Random states at the default budget: the search itself finds them, well under the stage
     // solver's length.
     for (std::uint64_t seed = 1; seed <= 2; ++seed) {
@@ -203,6 +217,18 @@ TEST(ShortSolver, TimeLimitAndCancelEndTheSearch) {
     const ShortSolution s = SolveShort(c, capped);
     EXPECT_TRUE(s.cut);
     EXPECT_TRUE(s.solved && Solves(c, s));
+    // No time at all: no whole solution can be found, and the stage solver's is taken, in the
+    // program's tokens (its inner-layer turns written as wide and outer turns), and it solves.
+    ShortOptions none;
+    none.timeLimit = std::chrono::milliseconds(0);
+    for (const Cube& position : {c, After("r+U2l-F+")}) {
+        const ShortSolution fallback = SolveShort(position, none);
+        EXPECT_TRUE(fallback.cut);
+        EXPECT_TRUE(fallback.fromStageSolver);
+        EXPECT_TRUE(fallback.solved && Solves(position, fallback));
+        EXPECT_EQ(CountTurns(fallback), fallback.obtm);
+        EXPECT_GT(fallback.obtm, 0);
+    }
     // The same budget ended by the cancel flag from another thread: nothing returned, at once.
     std::atomic<bool> cancel{false};
     ShortOptions o;

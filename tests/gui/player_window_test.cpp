@@ -275,6 +275,39 @@ TEST_F(PlayerTest, ScrambleAndTypedFormulaSources) {
 
 // 次の一手: the move shown is the planner's for the cube, with its step; playing it turns the cube by
 // exactly those tokens, and the window follows with the next hint.
+// A solve of the timer: the scramble (standard notation) from the solved cube gives the start, the
+// reconstruction the moves and their times; text that cannot be read gives nothing.
+TEST(ReconstructionScript, StartFromTheScrambleMovesAndTimesFromTheReconstruction) {
+    const auto script = ReconstructionScript("R U2 2L' Fw", "X+@0 R+@0 U-@480 l+@1250 F2@2010");
+    ASSERT_TRUE(script.has_value());
+    MainState st = HeadlessState();
+    HeadlessHooks hooks(st);
+    Shikiset(st, hooks, "R+U2l-Fw+");  // the scramble in the program's own notation
+    EXPECT_EQ(script->start, st.CubeState);
+    EXPECT_EQ(script->tokens, (std::vector<std::string>{"X+", "R+", "U-", "l+", "F2"}));
+    EXPECT_EQ(script->times, (std::vector<std::int64_t>{0, 0, 480, 1250, 2010}));
+    ASSERT_EQ(script->positions.size(), 6u);
+    for (std::size_t k = 0; k <= script->tokens.size(); ++k) {
+        MainState f = HeadlessState(script->start);
+        HeadlessHooks h(f);
+        for (std::size_t i = 0; i < k; ++i) Shikiset(f, h, script->tokens[i]);
+        EXPECT_EQ(script->positions[k], f.CubeState) << k;
+    }
+    EXPECT_EQ(script->counts.etm, 5);
+    struct Bad {
+        const char* scramble;
+        const char* reconstruction;
+    };
+    for (const Bad& b : {Bad{"R Q", "R+@0"}, Bad{"R", "R+@x"}, Bad{"R", "R+U+@5"}, Bad{"R", "R+@-3"},
+                         Bad{"R", "Q+@0"}})
+        EXPECT_FALSE(ReconstructionScript(b.scramble, b.reconstruction).has_value()) << b.scramble << " | " << b.reconstruction;
+    // A solve with no turns (an empty reconstruction) plays nothing from the scrambled cube.
+    const auto none = ReconstructionScript("R", "");
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->tokens.empty());
+    EXPECT_FALSE(IsSolved(none->start));
+}
+
 TEST_F(PlayerTest, HintShowsThePlannersMoveAndPlaysIt) {
     w->mnuHINT->trigger();
     auto* h = w->findChild<HintWindow*>("HintWindow");

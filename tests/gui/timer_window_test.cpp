@@ -20,6 +20,7 @@
 #include "ui/hint_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
+#include "ui/player_window.h"
 #include "ui/timer_plot.h"
 #include "ui/timer_window.h"
 #include "window_fixture.h"
@@ -608,6 +609,56 @@ TEST_F(TimerInMainWindow, AnOnScreenSolveLeftHalfWayGivesTheCubeBack) {
         EXPECT_EQ(w->ModeCaption()(), CoreText("手動モード")) << close;
         delete timer;
     }
+}
+
+// 再生 on an on-screen solve: the player opens on the timer's record and steps through its turns from
+// the scrambled cube to the solved one; a solve without turns (the real cube's) cannot be played.
+TEST_F(TimerInMainWindow, ReplayPlaysAnOnScreenSolveFromItsScramble) {
+    MessageAnswers answers;
+    std::int64_t now = 0;
+    TimerHooks hooks = w->TimerWindowHooks();
+    hooks.now = [&now] { return now; };
+    hooks.makeScramble = [](std::function<void(std::vector<std::string>)> done) { done({"U+", "R+"}); };
+    hooks.announce = [](const QString&) {};
+    auto* timer = new TimerWindow(QDir::current().absoluteFilePath("replay.sqlite"), std::move(hooks), w.get());
+    timer->show();
+    // First a real-cube solve: nothing to play.
+    now = 100;
+    QTest::keyPress(timer->lblTime, Qt::Key_Space);
+    now = 500;
+    timer->Tick();
+    QTest::keyRelease(timer->lblTime, Qt::Key_Space);
+    now = 4000;
+    QTest::keyClick(timer->lblTime, Qt::Key_A);
+    ASSERT_EQ(timer->Solves().size(), 1u);
+    EXPECT_FALSE(timer->cmdReplay->isEnabled());
+    EXPECT_FALSE(timer->Replay());
+    // Then an on-screen solve of U+ R+: R- at 1 s starts the time, U- at 3.25 s solves.
+    timer->chkOnScreen->setChecked(true);
+    QTest::mouseClick(timer->cmdApply, Qt::LeftButton);
+    const Cube scrambled = w->st.CubeState;
+    now = 5000;
+    ASSERT_TRUE(w->EnqueueFormula("R-", Action::TypedFormula));
+    now = 7250;
+    ASSERT_TRUE(w->EnqueueFormula("U-", Action::TypedFormula));
+    ASSERT_EQ(timer->Solves().size(), 2u);
+    ASSERT_FALSE(timer->Solves()[1].reconstruction.empty());
+    ASSERT_TRUE(timer->cmdReplay->isEnabled());  // the newest solve, selected
+    // Enter on the list plays the selected solve (as 再生, Alt+P, does).
+    QTest::keyClick(timer->lstTimes, Qt::Key_Return);
+    auto* player = w->findChild<PlayerWindow*>("PlayerWindow");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsOpen());
+    EXPECT_EQ(player->cboSource->currentIndex(), static_cast<int>(PlayerWindow::Source::Reconstruction));
+    EXPECT_EQ(player->Script().tokens, (std::vector<std::string>{"R-", "U-"}));
+    EXPECT_EQ(player->ShownCube(), scrambled);
+    player->Forward();
+    EXPECT_TRUE(player->lblStep->text().contains("0.00")) << player->lblStep->text().toStdString();
+    player->ToEnd();
+    EXPECT_TRUE(IsSolved(player->ShownCube()));
+    EXPECT_TRUE(player->lblStep->text().contains("2.25")) << player->lblStep->text().toStdString();
+    player->LeaveBack();
+    EXPECT_TRUE(answers.shown.empty());
 }
 
 }  // namespace
