@@ -48,7 +48,7 @@ struct Fixture {
         w->st.AnimationSpeed = 0;
         w->st.AnimationEnabled = kFalse;
         w->Session().Scramble(RandomTokens(25, 20261213));
-        w->mnuPLAYER->trigger();
+        w->findChild<QAction*>("mnuPLAYER")->trigger();
         player = w->findChild<PlayerWindow*>("PlayerWindow");
     }
     ~Fixture() {
@@ -121,7 +121,7 @@ void BM_HintWindowFreshPosition(benchmark::State& state) {
     std::vector<Cube> positions;
     for (int i = 0; i < 16; ++i) positions.push_back(Applied(RandomTokens(25, 100 + static_cast<std::uint64_t>(i))));
     HintWindow* hint = nullptr;
-    f.w->mnuHINT->trigger();
+    f.w->findChild<QAction*>("mnuHINT")->trigger();
     hint = f.w->findChild<HintWindow*>("HintWindow");
     std::size_t i = 0;
     int moves = 0;

@@ -36,7 +36,7 @@ void BM_WindowSolveAtSpeedZero(benchmark::State& state) {
         w.Shikiset(kScrambles[next++ % std::size(kScrambles)]);
         w.st.Scrambling = vx::kFalse;
         state.ResumeTiming();
-        w.cmdJIDOU->click();
+        w.findChild<QPushButton*>("cmdJIDOU")->click();
         moves += w.st.MoveCount;
         if (!vx::IsSolved(w.st.CubeState)) state.SkipWithError("not solved");
     }

@@ -316,6 +316,9 @@ void MainWindow::BuildButtonsAndLabels() {
     };
     lblM1 = label("lblM1", "", TwipsRect(840, 240, 1380, 285), 11.25);
     lblM1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The longer stage texts stretch the stage line over the layer names 上次面 and 上中面,
+    // and after an abort the line keeps its text: clicks pass through it to the names.
+    lblM1->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblM1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBackground(lblM1, kModeLabelColor);
     SetModeCaption([] { return CoreText("手動モード"); });
@@ -901,6 +904,13 @@ void MainWindow::UpdateInputLocks() {
     cmdHINT->setVisible(!solving);
     UpdateEditMenu();
 }
+
+void MainWindow::ShowSolveButtons(bool pause, bool abort) {
+    cmdSTOP->setVisible(pause);
+    cmdTYUSI->setVisible(abort);
+}
+
+void MainWindow::StopStopWatchTick() { Timer1->stop(); }
 
 void MainWindow::ShowPausePressed(bool pressed) {
     const QSignalBlocker quiet(cmdSTOP);

@@ -135,6 +135,10 @@ public:
     void BeginAbort() { aborting_ = true; }
     // 停止/再開 shown pressed or not, without its toggle running a pause.
     void ShowPausePressed(bool pressed);
+    // 停止/再開 and 中止 shown or hidden (a solve shows both, a short search only 中止).
+    void ShowSolveButtons(bool pause, bool abort);
+    // The stop-watch's one-second tick stopped (a solve ends it).
+    void StopStopWatchTick();
 
     // SessionListener: the controls follow the mode; a refused action beeps.
     void SessionChanged(Changed what) override;
@@ -171,7 +175,9 @@ public:
     // The session's state (position, record, flags), for the controllers and tests.
     MainState& st = session_.State();
 
-    // Controls, named as the window's design names them.
+private:
+    // Controls, named as the window's design names them (and as their object names, by which
+    // tests and accessibility tools find them); only the window itself reaches them.
     QPushButton* cmdJIDOU = nullptr;
     QPushButton* cmdSTOP = nullptr;
     QPushButton* cmdTYUSI = nullptr;

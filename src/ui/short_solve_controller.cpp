@@ -275,8 +275,7 @@ void ShortSolveController::Play() {
     st.AbortRequested = kFalse;
     w_.SetCountText("");
     w_.ShowPausePressed(false);
-    w_.cmdSTOP->show();
-    w_.cmdTYUSI->show();
+    w_.ShowSolveButtons(true, true);
 
     HistoryWindow* history = w_.History();
     history->cmdCLEAR_Click();
@@ -317,8 +316,7 @@ void ShortSolveController::Play() {
     st.Solving = kFalse;
     st.AbortRequested = kFalse;
     st.RunFlag = kTrue;
-    w_.cmdSTOP->hide();
-    w_.cmdTYUSI->hide();
+    w_.ShowSolveButtons(false, false);
     history->List1->setCurrentRow(-1);
     if (aborted)
         w_.SetModeCaption([] { return CoreText("手動モード"); });
@@ -332,13 +330,12 @@ void ShortSolveController::Lock() {
     w_.st.Solving = kTrue;  // the automatic solver and the pause button stay out meanwhile
     modeBeforeLock_ = w_.Session().CurrentMode();
     w_.Session().SetMode(vx::Mode::ShortSearch);  // the controls follow the mode
-    w_.cmdTYUSI->show();
+    w_.ShowSolveButtons(false, true);
 }
 
 void ShortSolveController::Unlock() {
     w_.st.Solving = kFalse;
-    w_.cmdSTOP->hide();
-    w_.cmdTYUSI->hide();
+    w_.ShowSolveButtons(false, false);
     w_.Session().SetMode(modeBeforeLock_);
 }
 

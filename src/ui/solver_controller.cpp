@@ -32,9 +32,6 @@ SolverController::SolverController(MainWindow& w) : w_(w) {
     showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };
     runMessage = [](SolverMessage& messg) { messg.exec(); };
     w_.installEventFilter(this);
-    // The longer stage texts stretch the stage line over the layer names 上次面 and 上中面,
-    // and after an abort the line keeps its text: clicks pass through it to the names.
-    w_.lblM1->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 SolverController::~SolverController() = default;
@@ -61,8 +58,7 @@ void SolverController::Solve() {
     if (!w_.Stopping()) EndStep();
     step_.reset();
     st.Solving = kFalse;
-    w_.cmdSTOP->hide();
-    w_.cmdTYUSI->hide();
+    w_.ShowSolveButtons(false, false);
     // After an abort the stage line is back to its idle text, whatever a stage wrote last.
     if (lastOutcome_ == SolveOutcome::Aborted) w_.SetModeCaption([] { return CoreText("手動モード"); });
 }
@@ -106,8 +102,7 @@ void SolverController::Abort() {
     w_.BeginAbort();
     st.RunFlag = kTrue;
     ShowPaused(false);
-    w_.cmdSTOP->hide();
-    w_.cmdTYUSI->hide();
+    w_.ShowSolveButtons(false, false);
     w_.SetModeCaption([] { return CoreText("手動モード"); });
 }
 
@@ -124,14 +119,13 @@ void SolverController::SetStageCaption(std::string_view caption) {
 }
 
 void SolverController::ShowPauseAbort() {
-    w_.cmdSTOP->show();
-    w_.cmdTYUSI->show();
+    w_.ShowSolveButtons(true, true);
 }
 
 // An empty line between the stages' formulas (a short echo after it joins it, as any line).
 void SolverController::AddHistorySeparator() { w_.History()->List1->addItem(QString()); }
 
-void SolverController::StopTimer() { w_.Timer1->stop(); }
+void SolverController::StopTimer() { w_.StopStopWatchTick(); }
 
 void SolverController::ShowSolverMessage(std::string_view text, std::string_view caption) {
     if (w_.Stopping()) return;

@@ -99,16 +99,16 @@ TEST_F(ColourEditorTest, EditingLocksTurnsAndCancelOrEscapeBringsBackExactlyWhat
     w->Shikiset("R+u-F2");
     const MainState before = w->st;
     for (bool byEscape : {false, true}) {
-        w->mnuNURI->trigger();
+        Ui(*w).mnuNURI->trigger();
         ASSERT_TRUE(Ed().Editing());
         EXPECT_EQ(Text("lblM1"), "色の入力中");
         EXPECT_TRUE(Ed().isVisible());
-        EXPECT_FALSE(w->Image2[0]->isVisible());
-        EXPECT_FALSE(w->Frame1->isVisible());
-        EXPECT_FALSE(w->cmdRND->isEnabled());
-        EXPECT_FALSE(w->cmdJIDOU->isEnabled());
-        EXPECT_FALSE(w->mnuLOAD->isEnabled());
-        EXPECT_FALSE(w->mnuPASTE->isEnabled());
+        EXPECT_FALSE(Ui(*w).Image2[0]->isVisible());
+        EXPECT_FALSE(Ui(*w).Frame1->isVisible());
+        EXPECT_FALSE(Ui(*w).cmdRND->isEnabled());
+        EXPECT_FALSE(Ui(*w).cmdJIDOU->isEnabled());
+        EXPECT_FALSE(Ui(*w).mnuLOAD->isEnabled());
+        EXPECT_FALSE(Ui(*w).mnuPASTE->isEnabled());
         // The queue refuses every turn while the editor holds its lock.
         int refusals = 0;
         w->Actions().refused = [&] { ++refusals; };
@@ -138,9 +138,9 @@ TEST_F(ColourEditorTest, EditingLocksTurnsAndCancelOrEscapeBringsBackExactlyWhat
         EXPECT_EQ(w->st.MoveRecord, before.MoveRecord);
         EXPECT_EQ(Shown(), before.CubeState);
         EXPECT_EQ(Text("lblM1"), "手動モード");
-        EXPECT_TRUE(w->Image2[0]->isVisible());
-        EXPECT_TRUE(w->cmdRND->isEnabled());
-        EXPECT_TRUE(w->mnuLOAD->isEnabled());
+        EXPECT_TRUE(Ui(*w).Image2[0]->isVisible());
+        EXPECT_TRUE(Ui(*w).cmdRND->isEnabled());
+        EXPECT_TRUE(Ui(*w).mnuLOAD->isEnabled());
     }
     // Keys do nothing outside the editing mode.
     Key(Qt::Key_2);
@@ -149,7 +149,7 @@ TEST_F(ColourEditorTest, EditingLocksTurnsAndCancelOrEscapeBringsBackExactlyWhat
 
 TEST_F(ColourEditorTest, ARefusedAcceptKeepsTheEditorOpenWithTheReason) {
     const Cube before = w->st.CubeState;
-    w->mnuNURI->trigger();
+    Ui(*w).mnuNURI->trigger();
     Click("cmdFromUnknown");
     for (Face f : kAllFaces) EXPECT_EQ(ShownAt(f, 1), kUnknownColour);
     Key(Qt::Key_1);
@@ -178,7 +178,7 @@ TEST_F(ColourEditorTest, APaintedRealCubeIsAcceptedLikeAnOpenedOneAndSolved) {
         HeadlessHooks h(scrambled);
         Shikiset(scrambled, h, "R+u-F2l+D-Bw+X+");
     }
-    w->mnuNURI->trigger();
+    Ui(*w).mnuNURI->trigger();
     Click("cmdFromSolved");
     PaintInto(scrambled.CubeState);
     ASSERT_EQ(Ed().Painted(), scrambled.CubeState);
@@ -191,12 +191,12 @@ TEST_F(ColourEditorTest, APaintedRealCubeIsAcceptedLikeAnOpenedOneAndSolved) {
     // Letter tables made from the stickers: the first centre letter is U6's colour.
     EXPECT_EQ(w->st.PieceTables.CentreLetters[1].view(), LetterOfColor(scrambled.CubeState(Face::U, 6)));
     // Copy gives its facelet string.
-    w->mnuCOPY->trigger();
+    Ui(*w).mnuCOPY->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), FaceletsOf(scrambled.CubeState));
 
     w->Solver().showRefusal = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     w->Solver().runMessage = [](SolverMessage&) {};
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
     EXPECT_TRUE(IsSolved(w->st.CubeState));
 }
 
@@ -205,14 +205,14 @@ TEST_F(ColourEditorTest, PasteTakesAFaceletStringAndRefusesAnythingElseWithTheRe
     w->Shikiset("L+");
     const Cube before = w->st.CubeState;
     QApplication::clipboard()->setText("UUUU");
-    w->mnuPASTE->trigger();
+    Ui(*w).mnuPASTE->trigger();
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(answers.shown[0].text, "クリップボードの内容は配置として使えません。\n配置の文字列は96文字のはずですが、4文字です。");
     EXPECT_EQ(w->st.CubeState, before);
 
     // A formula is named for what it is, on a line of its own after the reason.
     QApplication::clipboard()->setText("R U R' U'");
-    w->mnuPASTE->trigger();
+    Ui(*w).mnuPASTE->trigger();
     ASSERT_EQ(answers.shown.size(), 2u);
     EXPECT_TRUE(answers.shown[1].text.endsWith("\nこれは手順（式）のようです。手順は回転式履歴の式の欄に入れてください。"))
         << answers.shown[1].text.toStdString();
@@ -223,7 +223,7 @@ TEST_F(ColourEditorTest, PasteTakesAFaceletStringAndRefusesAnythingElseWithTheRe
     std::string net;
     for (std::size_t face = 0; face < 6; ++face) net += FaceletsOf(target).substr(16 * face, 16) + "\r\n";
     QApplication::clipboard()->setText(QString::fromStdString(net));
-    w->mnuPASTE->trigger();
+    Ui(*w).mnuPASTE->trigger();
     EXPECT_EQ(answers.shown.size(), 2u);
     EXPECT_EQ(w->st.CubeState, target);
     EXPECT_EQ(Shown(), target);
@@ -250,7 +250,7 @@ TEST_F(ColourEditorTest, OpenRefusesADamagedSavedCubeAndKeepsThePosition) {
     }
     w->Shikiset("D+");
     const Cube before = w->st.CubeState;
-    w->mnuLOAD->trigger();
+    Ui(*w).mnuLOAD->trigger();
     ASSERT_EQ(answers.shown.size(), 2u);
     EXPECT_EQ(answers.shown[1].kind, MessageKind::Error);
     EXPECT_EQ(answers.shown[1].text, "状態ファイル「C44Jotai.tmp」は152行のはずですが、2行しかありません。開きませんでした。");
@@ -259,7 +259,7 @@ TEST_F(ColourEditorTest, OpenRefusesADamagedSavedCubeAndKeepsThePosition) {
 
     std::filesystem::remove("C44Jotai.tmp");
     ASSERT_EQ(::mkfifo("C44Jotai.tmp", 0600), 0);
-    w->mnuLOAD->trigger();  // at once, not waiting for a writer
+    Ui(*w).mnuLOAD->trigger();  // at once, not waiting for a writer
     ASSERT_EQ(answers.shown.size(), 4u);
     EXPECT_EQ(answers.shown[3].text, "状態ファイル「C44Jotai.tmp」は通常のファイルではないので読みません。");
     EXPECT_EQ(w->st.CubeState, before);
@@ -272,6 +272,6 @@ TEST(SettingsFifo, AFifoWhereTheSettingsShouldBeIsRefusedAtStartUp) {
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(answers.shown[0].text, "設定ファイル「RC444.INI」は通常のファイルではないので読みません。既定の設定で起動します。");
     EXPECT_EQ(w->st.AnimationSpeed, 100);
-    w->mnuEND->trigger();
+    Ui(*w).mnuEND->trigger();
     std::filesystem::remove("RC444.INI");
 }

@@ -20,7 +20,7 @@ struct Commands : WindowTest {
 }  // namespace
 
 TEST_F(Commands, ScrambleLeavesACubeWithoutRecordCountHistoryOrTime) {
-    w->mnuRireki->trigger();
+    Ui(*w).mnuRireki->trigger();
     Click("cmdTimer");
     w->Shikiset("R+U+");
     ASSERT_EQ(HistoryList()->count(), 1);

@@ -23,7 +23,7 @@ namespace {
 
 struct Dialogs : WindowTest {
     AnimationDialog* OpenAnime() {
-        w->mnuANIME->trigger();
+        Ui(*w).mnuANIME->trigger();
         return w->findChild<AnimationDialog*>("ANIME");
     }
     // Lets a dialog that closed itself be deleted.
@@ -60,7 +60,7 @@ TEST_F(Dialogs, AnimeShowsSixSpeedsPlacedFromTheMainWindow) {
             }
     }
     // A second click brings the same dialog forward; once closed, it is gone.
-    w->mnuANIME->trigger();
+    Ui(*w).mnuANIME->trigger();
     EXPECT_EQ(w->findChildren<AnimationDialog*>().size(), 1);
     d->close();
     Flush();
@@ -120,7 +120,7 @@ TEST(About, NamesTheSystemItRunsOn) {
 }
 
 TEST_F(Dialogs, AboutIsCentredWithoutTitleAndClosesWithOk) {
-    w->mnuVer->trigger();
+    Ui(*w).mnuVer->trigger();
     auto* a = w->findChild<AboutWindow*>("About");
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
@@ -144,7 +144,7 @@ TEST_F(Dialogs, AboutIsCentredWithoutTitleAndClosesWithOk) {
     EXPECT_TRUE(a->Command1->isDefault());
     for (QWidget* c : a->findChildren<QWidget*>()) EXPECT_TRUE(a->rect().contains(c->geometry())) << c->objectName().toStdString();
 
-    w->mnuVer->trigger();
+    Ui(*w).mnuVer->trigger();
     EXPECT_EQ(w->findChildren<AboutWindow*>().size(), 1);
     QTest::mouseClick(a->Command1, Qt::LeftButton);
     Flush();

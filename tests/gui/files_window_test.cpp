@@ -56,15 +56,15 @@ TEST(SettingsInWindow, ButtonAndCloseBoxWriteTheFileTheMenuLeavesIt) {
         void (*close)(MainWindow&);
         bool writes;
     };
-    for (const Exit& exit : {Exit{"cmdEND", [](MainWindow& w) { QTest::mouseClick(w.cmdEND, Qt::LeftButton); }, true},
+    for (const Exit& exit : {Exit{"cmdEND", [](MainWindow& w) { QTest::mouseClick(Ui(w).cmdEND, Qt::LeftButton); }, true},
                              Exit{"close box", [](MainWindow& w) { w.close(); }, true},
-                             Exit{"mnuEND", [](MainWindow& w) { w.mnuEND->trigger(); }, false}}) {
+                             Exit{"mnuEND", [](MainWindow& w) { Ui(w).mnuEND->trigger(); }, false}}) {
         WriteBytes("RC444.INI", kOld);
         auto w = Start();
         EXPECT_EQ(w->pos(), QPoint(100, 200)) << exit.name;
         ASSERT_TRUE(MovedTo(w.get(), {120, 90}));
         w->st.AnimationSpeed = 300;
-        w->mnuRireki->trigger();
+        Ui(*w).mnuRireki->trigger();
         ASSERT_TRUE(MovedTo(w->History(), {30, 400}));
         exit.close(*w);
         EXPECT_FALSE(w->isVisible());
@@ -146,7 +146,7 @@ TEST_F(SavedStateInWindow, OpenBringsBackTheCubeOnlyAndUndoGoesOnFromTheRecord) 
     MessageAnswers answers;
     w->Shikiset("F+u-");
     const Cube saved = w->st.CubeState;
-    w->mnuHOZON->trigger();
+    Ui(*w).mnuHOZON->trigger();
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(answers.shown[0].kind, MessageKind::Confirm);
     EXPECT_EQ(answers.shown[0].title, "確認");
@@ -157,7 +157,7 @@ TEST_F(SavedStateInWindow, OpenBringsBackTheCubeOnlyAndUndoGoesOnFromTheRecord) 
 
     Click("cmdTimer");
     w->Shikiset("R+");
-    w->mnuLOAD->trigger();
+    Ui(*w).mnuLOAD->trigger();
     ASSERT_EQ(answers.shown.size(), 2u);
     EXPECT_EQ(answers.shown[1].text, "保存された状態を呼び出します。");
     EXPECT_EQ(w->st.CubeState, saved);
@@ -176,14 +176,14 @@ TEST_F(SavedStateInWindow, OpenBringsBackTheCubeOnlyAndUndoGoesOnFromTheRecord) 
 TEST_F(SavedStateInWindow, CancelChangesNothingAndWritesNothing) {
     MessageAnswers answers({false, false});
     w->Shikiset("B+");
-    w->mnuHOZON->trigger();
+    Ui(*w).mnuHOZON->trigger();
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
 
     const Cube before = w->st.CubeState;
     MainState other;
     other.CubeState = Headless("L2");
     ASSERT_TRUE(SaveStateFile(other, "C44Jotai.tmp").ok());
-    w->mnuLOAD->trigger();
+    Ui(*w).mnuLOAD->trigger();
     EXPECT_EQ(answers.shown.size(), 2u);
     EXPECT_EQ(w->st.CubeState, before);
 }
@@ -192,10 +192,10 @@ TEST_F(SavedStateInWindow, FileFailuresAreToldAndChangeNothing) {
     MessageAnswers answers;
     w->Shikiset("D+");
     const Cube before = w->st.CubeState;
-    w->mnuLOAD->trigger();  // no file yet
+    Ui(*w).mnuLOAD->trigger();  // no file yet
     fs::create_directory("C44Jotai.tmp");
-    w->mnuHOZON->trigger();
-    w->mnuLOAD->trigger();
+    Ui(*w).mnuHOZON->trigger();
+    Ui(*w).mnuLOAD->trigger();
     std::vector<QString> errors;
     for (const auto& m : answers.shown)
         if (m.kind == MessageKind::Error) errors.push_back(m.text);

@@ -68,7 +68,7 @@ QPoint LinkPoint(QTextBrowser* b, const QString& href) {
 struct Help : WindowTest {
     static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     HelpWindow* Open() {
-        w->mnuHELPON->trigger();
+        Ui(*w).mnuHELPON->trigger();
         return w->findChild<HelpWindow*>("HelpWindow");
     }
 };
@@ -102,7 +102,7 @@ TEST_F(Help, MenuOpensOurOwnWindowWithTheJapaneseDocument) {
     EXPECT_EQ(h->cmdClose->text(), "閉じる");
     EXPECT_FALSE(h->Browser->openExternalLinks());
 
-    w->mnuHELPON->trigger();  // a second click brings the same window forward
+    Ui(*w).mnuHELPON->trigger();  // a second click brings the same window forward
     EXPECT_EQ(w->findChildren<HelpWindow*>().size(), 1);
     QTest::mouseClick(h->cmdClose, Qt::LeftButton);
     Flush();

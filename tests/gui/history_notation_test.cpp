@@ -202,7 +202,7 @@ TEST_F(HistoryNotation, CopiesTheFormulasOfTheLastSolve) {
     w->st.Scrambling = kTrue;
     w->Shikiset(scramble);
     w->st.Scrambling = kFalse;
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
     ASSERT_TRUE(IsSolved(w->st.CubeState));
     w->Shikiset("U+");  // a turn after the solve is not part of it
     for (Notation n : {Notation::Vorlix, Notation::Wca}) {
@@ -225,7 +225,7 @@ TEST_F(HistoryNotation, CopiesTheFormulasOfTheLastSolve) {
     w->st.Scrambling = kTrue;
     w->Shikiset("F+");
     w->st.Scrambling = kFalse;
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
     h->SetNotation(Notation::Vorlix);
     h->mnuCopySolve->trigger();
     MainState st;
@@ -275,17 +275,17 @@ TEST_F(HistoryNotation, PasteAndTakingALineIntoTheBox) {
 // start of 手順記録をコピー, in the chosen notation and language, with the turns made since after
 // it; 元に戻す brings back the one before.
 TEST_F(HistoryNotation, TheScrambleIsListedAndCopiedWithTheRecord) {
-    EXPECT_EQ(w->lblScramble->text(), "");
+    EXPECT_EQ(Ui(*w).lblScramble->text(), "");
     w->Actions().Enqueue(ActionKind::Short, [this] { w->Session().Scramble({"R+", "u-", "Fw2"}); });
     ASSERT_EQ(Lines(), QStringList{"R+ u- Fw2 "});
-    EXPECT_EQ(w->lblScramble->text(), "崩した手順: R+ u- Fw2");
+    EXPECT_EQ(Ui(*w).lblScramble->text(), "崩した手順: R+ u- Fw2");
     emit h->mnuCOPY->aboutToShow();  // the menu's entries follow the state as it opens
     EXPECT_TRUE(h->mnuCopyRecord->isEnabled());
     h->SetNotation(Notation::Wca);
     EXPECT_EQ(Lines(), QStringList{"R 2U' Fw2 "});
-    EXPECT_EQ(w->lblScramble->text(), "崩した手順: R 2U' Fw2");
+    EXPECT_EQ(Ui(*w).lblScramble->text(), "崩した手順: R 2U' Fw2");
     SetLanguage(Language::English);
-    EXPECT_EQ(w->lblScramble->text(), "Scramble: R 2U' Fw2");
+    EXPECT_EQ(Ui(*w).lblScramble->text(), "Scramble: R 2U' Fw2");
     SetLanguage(Language::Japanese);
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "R 2U' Fw2");
@@ -293,15 +293,15 @@ TEST_F(HistoryNotation, TheScrambleIsListedAndCopiedWithTheRecord) {
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "R 2U' Fw2 D");
     EXPECT_EQ(Lines(), (QStringList{"R 2U' Fw2 ", "D "}));  // the turns after it on a line of their own
-    w->cmdHYOUJI->click();
+    Ui(*w).cmdHYOUJI->click();
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "");
-    EXPECT_EQ(w->lblScramble->text(), "");
-    w->mnuUndo->trigger();  // right after 初期状態: the scrambled cube, its record and its lines
+    EXPECT_EQ(Ui(*w).lblScramble->text(), "");
+    Ui(*w).mnuUndo->trigger();  // right after 初期状態: the scrambled cube, its record and its lines
     h->mnuCopyRecord->trigger();
     EXPECT_EQ(Clipboard(), "R 2U' Fw2 D");
     EXPECT_EQ(Lines().first(), "R 2U' Fw2 ");
-    EXPECT_EQ(w->lblScramble->text(), "崩した手順: R 2U' Fw2");
+    EXPECT_EQ(Ui(*w).lblScramble->text(), "崩した手順: R 2U' Fw2");
 }
 
 TEST_F(HistoryNotation, LowerCaseIsReadAsChosenAndTheLineSaysHow) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "main_controls.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
@@ -14,6 +15,7 @@
 #include "ui/main_window.h"
 
 using namespace vx;
+using vx::testing::Ui;
 
 namespace {
 
@@ -37,10 +39,10 @@ struct History : ::testing::Test {
 }  // namespace
 
 TEST_F(History, SingleTurnsCollectOnOneLineUpTo51Characters) {
-    for (int i = 0; i < 17; ++i) QTest::mouseClick(w->Image2[0], Qt::LeftButton);  // R+
+    for (int i = 0; i < 17; ++i) QTest::mouseClick(Ui(*w).Image2[0], Qt::LeftButton);  // R+
     ASSERT_EQ(h->List1->count(), 1);
     EXPECT_EQ(h->List1->item(0)->text().size(), 51);
-    QTest::mouseClick(w->Image2[0], Qt::LeftButton);
+    QTest::mouseClick(Ui(*w).Image2[0], Qt::LeftButton);
     EXPECT_EQ(Lines(), (QStringList{QString("R+ ").repeated(17), "R+ "}));
 }
 
@@ -118,7 +120,7 @@ TEST_F(History, TypedFormulasAreCompletedAndRun) {
 }
 
 TEST_F(History, ClosingHidesAndKeepsTheLines) {
-    w->mnuRireki->trigger();
+    Ui(*w).mnuRireki->trigger();
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(w->st.HistoryVisible, "-1");
     w->Shikiset("R+");
@@ -126,7 +128,7 @@ TEST_F(History, ClosingHidesAndKeepsTheLines) {
     EXPECT_FALSE(h->isVisible());
     EXPECT_EQ(w->st.HistoryVisible, "0");
     w->Shikiset("U+");  // still written while hidden
-    w->mnuRireki->trigger();
+    Ui(*w).mnuRireki->trigger();
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(w->st.HistoryVisible, "-1");
     EXPECT_EQ(Lines(), (QStringList{"R+ U+ "}));

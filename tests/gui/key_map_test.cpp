@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "main_controls.h"
 #include "formula/executor.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
@@ -22,6 +23,7 @@
 #include "ui/program_files.h"
 
 using namespace vx;
+using vx::testing::Ui;
 
 namespace {
 
@@ -106,7 +108,7 @@ TEST(KeyMap, HelpTextAndKeyWindowShowTheTable) {
                 EXPECT_TRUE(text.contains(key)) << language << ": " << key.toStdString();
     }
     SetLanguage(Language::Japanese);
-    w.mnuKeys->trigger();
+    Ui(w).mnuKeys->trigger();
     auto* keys = w.findChild<KeyHelpWindow*>("KeyHelp");
     ASSERT_NE(keys, nullptr);
     EXPECT_TRUE(keys->isVisible());
@@ -121,7 +123,7 @@ TEST(KeyMap, HelpTextAndKeyWindowShowTheTable) {
         EXPECT_TRUE(shortcuts.contains(expected)) << expected;
     EXPECT_TRUE(shortcuts.contains(QString::fromUtf8("編集 → 色を塗る"))) << shortcuts.toStdString();
     EXPECT_TRUE(shortcuts.contains(QString::fromUtf8("Alt+F / E / S / K / V / H")));
-    w.mnuHINT->setShortcut(QKeySequence("Ctrl+Shift+N"));
+    Ui(w).mnuHINT->setShortcut(QKeySequence("Ctrl+Shift+N"));
     SetLanguage(Language::English);
     EXPECT_TRUE(keys->Shortcuts->text().contains("Ctrl+Shift+N")) << keys->Shortcuts->text().toStdString();
     EXPECT_TRUE(keys->Shortcuts->text().contains("Edit → Paint colours")) << keys->Shortcuts->text().toStdString();

@@ -169,13 +169,13 @@ QString EnglishOf(const std::map<std::string, QString>& texts, const std::string
 
 TEST_F(LanguageModes, IdleWithEveryWindowOpen) {
     w->History()->show();
-    w->mnuANIME->trigger();
-    w->mnuVer->trigger();
-    w->mnuKeys->trigger();
-    w->mnuHaishoku->trigger();
+    Ui(*w).mnuANIME->trigger();
+    Ui(*w).mnuVer->trigger();
+    Ui(*w).mnuKeys->trigger();
+    Ui(*w).mnuHaishoku->trigger();
     SwitchBothWays("idle");
     EXPECT_EQ(EnglishOf(english["idle"], "lblM1/text"), "Manual mode");
-    EXPECT_EQ(w->lblM1->text(), "手動モード");
+    EXPECT_EQ(Ui(*w).lblM1->text(), "手動モード");
 }
 
 TEST_F(LanguageModes, PausedSolve) {
@@ -196,20 +196,20 @@ TEST_F(LanguageModes, PausedSolve) {
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (phase == Running && w->st.MoveCount >= 5) {
-            PostClick(w->cmdSTOP);
+            PostClick(Ui(*w).cmdSTOP);
             phase = Pausing;
         } else if (phase == Pausing && w->st.RunFlag == kFalse) {
             phase = Done;
             SwitchBothWays("paused");
-            EXPECT_TRUE(w->lblM1->text().endsWith("（一時停止中）"));
+            EXPECT_TRUE(Ui(*w).lblM1->text().endsWith("（一時停止中）"));
             EXPECT_EQ(w->windowTitle(), "VORLIX444 － 一時停止中");
             EXPECT_TRUE(EnglishOf(english["paused"], "lblM1/text").endsWith("(paused)"));
             EXPECT_EQ(EnglishOf(english["paused"], "MAINFM/title"), "VORLIX444 – paused");
-            PostClick(w->cmdSTOP);
+            PostClick(Ui(*w).cmdSTOP);
         }
     });
     driver.start(1);
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
     driver.stop();
     EXPECT_EQ(phase, Done);
     EXPECT_TRUE(solvedMessage);
@@ -217,12 +217,12 @@ TEST_F(LanguageModes, PausedSolve) {
 }
 
 TEST_F(LanguageModes, ColourEditingWithARefusal) {
-    w->mnuNURI->trigger();
+    Ui(*w).mnuNURI->trigger();
     ASSERT_TRUE(w->Editor().Editing());
     w->Editor().findChild<QAbstractButton*>("cmdFromUnknown")->click();
     w->Editor().Accept();  // refused: the reason stays under the palette
     SwitchBothWays("editing");
-    EXPECT_EQ(w->lblM1->text(), "色の入力中");
+    EXPECT_EQ(Ui(*w).lblM1->text(), "色の入力中");
     EXPECT_EQ(EnglishOf(english["editing"], "Palette_0/text"), "0 Unknown");
     EXPECT_TRUE(w->Editor().Reason().startsWith("この配置にはできません。"));
     w->Editor().Cancel();
@@ -238,11 +238,11 @@ TEST_F(LanguageModes, ShortSearchAndPlayback) {
         } else if (!english.count("playing") && w->st.Solving != kFalse && w->st.MoveCount >= 3 &&
                    !w->ShortSolver().Computing()) {
             SwitchBothWays("playing");
-            EXPECT_TRUE(w->lblM1->text().startsWith("短手順 "));
+            EXPECT_TRUE(Ui(*w).lblM1->text().startsWith("短手順 "));
         }
     });
     driver.start(1);
-    w->cmdTANTEJUN->click();  // returns when the solution has played
+    Ui(*w).cmdTANTEJUN->click();  // returns when the solution has played
     driver.stop();
     EXPECT_EQ(switched, 2);
     EXPECT_TRUE(IsSolved(w->st.CubeState));

@@ -215,7 +215,7 @@ TEST(WindowClosing, RunningFormulasUnwindAndTheWindowCanBeDeletedAfterwards) {
 TEST(WindowClosing, EndWithoutUnloadAlsoStops) {
     MainWindow w;
     w.show();
-    w.mnuEND->trigger();
+    Ui(w).mnuEND->trigger();
     EXPECT_TRUE(w.Stopping());
     EXPECT_FALSE(w.isVisible());
 }

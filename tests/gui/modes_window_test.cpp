@@ -18,14 +18,14 @@ namespace {
 struct Modes : WindowTest {
     // Every control that starts an action, with the action it starts.
     std::vector<std::pair<QObject*, Action>> Controls() {
-        return {{w->cmdModosi, Action::Undo},       {w->cmdHYOUJI, Action::Reset},
-                {w->cmdRND, Action::Scramble},      {w->cmdTimer, Action::StopWatch},
-                {w->cmdJIDOU, Action::StageSolve},  {w->cmdTANTEJUN, Action::ShortSolve},
-                {w->mnuJIDOU, Action::StageSolve},  {w->mnuTANTEJUN, Action::ShortSolve},
-                {w->mnuTANCOPY, Action::CopySolution}, {w->mnuLOAD, Action::Open},
-                {w->mnuHOZON, Action::Save},        {w->mnuNURI, Action::ColourEdit},
-                {w->mnuPASTE, Action::Paste},       {w->mnuCOPY, Action::Copy},
-                {w->mnuUndo, Action::Undo},         {w->History()->Text1, Action::TypedFormula}};
+        return {{Ui(*w).cmdModosi, Action::Undo},       {Ui(*w).cmdHYOUJI, Action::Reset},
+                {Ui(*w).cmdRND, Action::Scramble},      {Ui(*w).cmdTimer, Action::StopWatch},
+                {Ui(*w).cmdJIDOU, Action::StageSolve},  {Ui(*w).cmdTANTEJUN, Action::ShortSolve},
+                {Ui(*w).mnuJIDOU, Action::StageSolve},  {Ui(*w).mnuTANTEJUN, Action::ShortSolve},
+                {Ui(*w).mnuTANCOPY, Action::CopySolution}, {Ui(*w).mnuLOAD, Action::Open},
+                {Ui(*w).mnuHOZON, Action::Save},        {Ui(*w).mnuNURI, Action::ColourEdit},
+                {Ui(*w).mnuPASTE, Action::Paste},       {Ui(*w).mnuCOPY, Action::Copy},
+                {Ui(*w).mnuUndo, Action::Undo},         {w->History()->Text1, Action::TypedFormula}};
     }
     static bool Enabled(QObject* o) {
         if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
@@ -43,10 +43,10 @@ struct Modes : WindowTest {
 
 TEST_F(Modes, ControlsAreEnabledAsTheTableSaysIdleAndEditing) {
     ExpectControlsFollowTheTable();
-    w->mnuNURI->trigger();
+    Ui(*w).mnuNURI->trigger();
     ASSERT_EQ(w->Session().CurrentMode(), Mode::ColourEditing);
     ExpectControlsFollowTheTable();  // 短手順で解く among them: disabled while painting
-    EXPECT_FALSE(w->cmdTANTEJUN->isEnabled());
+    EXPECT_FALSE(Ui(*w).cmdTANTEJUN->isEnabled());
     w->Editor().Cancel();
     EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
     ExpectControlsFollowTheTable();
@@ -60,7 +60,7 @@ TEST_F(Modes, TurnsQueuedBehindTheColourEditorAreRefusedWhenItHasOpened) {
     w->Actions().Enqueue(ActionKind::Short, [this] {
         // Served while this action runs: all three join the queue, in this order.
         EXPECT_TRUE(w->EnqueueFormula("U+", Action::TurnByKey));
-        w->mnuNURI->trigger();
+        Ui(*w).mnuNURI->trigger();
         EXPECT_TRUE(w->EnqueueFormula("F+", Action::TurnByKey));
         EXPECT_TRUE(w->EnqueueFormula("R+", Action::TurnByClick));
         EXPECT_EQ(w->Actions().Waiting(), 4u);

@@ -89,7 +89,7 @@ struct OneAction : ::testing::Test {
     }
     ClickLabel* Picture(std::string_view formula) {
         for (int i = 0; i < static_cast<int>(kImage2.size()); ++i)
-            if (FormulaOf(kImage2, i) == formula) return w->Image2[static_cast<std::size_t>(i)];
+            if (FormulaOf(kImage2, i) == formula) return Ui(*w).Image2[static_cast<std::size_t>(i)];
         ADD_FAILURE() << formula;
         return nullptr;
     }
@@ -132,8 +132,8 @@ TEST_F(OneAction, ADoubleClickOfUndoWalksBackTwoTurns) {
         Fresh();
         w->Shikiset("R+");
         w->Shikiset("U+");
-        Later(gap, [&] { QTest::mouseClick(w->cmdModosi, Qt::LeftButton); });
-        QTest::mouseClick(w->cmdModosi, Qt::LeftButton);
+        Later(gap, [&] { QTest::mouseClick(Ui(*w).cmdModosi, Qt::LeftButton); });
+        QTest::mouseClick(Ui(*w).cmdModosi, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
         EXPECT_EQ(History(), "R+ U+ U- R- |") << gap;
         EXPECT_EQ(w->st.MoveRecord, "") << gap;
@@ -145,7 +145,7 @@ TEST_F(OneAction, ADoubleClickOfUndoWalksBackTwoTurns) {
 // 崩す ends scrambled with an empty record, and the position kept for 元に戻す is the
 // formula's whole result.
 TEST_F(OneAction, ResetAndScrambleWaitForATypedFormula) {
-    for (QPushButton* button : {w->cmdHYOUJI, w->cmdRND})
+    for (QPushButton* button : {Ui(*w).cmdHYOUJI, Ui(*w).cmdRND})
         for (int gap : kGaps) {
             Fresh();
             Later(gap, [&] { QTest::mouseClick(button, Qt::LeftButton); });
@@ -154,8 +154,8 @@ TEST_F(OneAction, ResetAndScrambleWaitForATypedFormula) {
             const std::string what = button->text().toStdString() + " " + std::to_string(gap);
             EXPECT_EQ(w->st.MoveRecord, "") << what;
             // Emptied; after 崩す it holds the scramble alone.
-            EXPECT_EQ(w->History()->List1->count(), button == w->cmdRND ? 1 : 0) << what;
-            EXPECT_EQ(w->st.CubeState == SolvedCube(), button == w->cmdHYOUJI) << what;
+            EXPECT_EQ(w->History()->List1->count(), button == Ui(*w).cmdRND ? 1 : 0) << what;
+            EXPECT_EQ(w->st.CubeState == SolvedCube(), button == Ui(*w).cmdHYOUJI) << what;
             ASSERT_TRUE(w->Restorable().has_value()) << what;
             EXPECT_EQ(w->Restorable()->cube, Model("R+U+F+")) << what;
             EXPECT_EQ(w->Restorable()->record, "F+U+R+") << what;
@@ -188,27 +188,27 @@ TEST_F(OneAction, InputDuringASolveCannotBreakIt) {
         bool lockedSeen = false;
         Later(gap, [&] {
             HistoryWindow& h = *w->History();
-            lockedSeen = !h.Text1->isEnabled() && !h.cmdNYURYOK->isEnabled() && !w->mnuLOAD->isEnabled() &&
-                         !w->mnuUndo->isEnabled() && !w->mnuRedo->isEnabled() && w->Actions().Locked();
+            lockedSeen = !h.Text1->isEnabled() && !h.cmdNYURYOK->isEnabled() && !Ui(*w).mnuLOAD->isEnabled() &&
+                         !Ui(*w).mnuUndo->isEnabled() && !Ui(*w).mnuRedo->isEnabled() && w->Actions().Locked();
             Type("RUFLDB");
-            QTest::mouseClick(w->Labn[3], Qt::LeftButton);
-            QTest::mouseClick(w->Label2[5], Qt::LeftButton);
-            w->mnuLOAD->trigger();
+            QTest::mouseClick(Ui(*w).Labn[3], Qt::LeftButton);
+            QTest::mouseClick(Ui(*w).Label2[5], Qt::LeftButton);
+            Ui(*w).mnuLOAD->trigger();
             QTest::keyClick(w.get(), Qt::Key_I);
             QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
             // The rest of the solve in one go.
             w->st.AnimationSpeed = 0;
             w->st.AnimationEnabled = kFalse;
         });
-        QTest::mouseClick(w->cmdJIDOU, Qt::LeftButton);
+        QTest::mouseClick(Ui(*w).cmdJIDOU, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
         EXPECT_TRUE(lockedSeen) << gap;
         EXPECT_EQ(refusals, 3) << gap;  // two areas and the key; the others are disabled
         EXPECT_TRUE(IsSolved(w->st.CubeState)) << gap;
         EXPECT_EQ(solvedMessages, 1) << gap;
-        EXPECT_FALSE(w->Timer1->isActive()) << gap;
+        EXPECT_FALSE(Ui(*w).Timer1->isActive()) << gap;
         EXPECT_EQ(w->History()->Text1->text(), "RUFLDB") << gap;  // refused, so kept
-        EXPECT_TRUE(w->History()->Text1->isEnabled() && w->mnuLOAD->isEnabled()) << gap;
+        EXPECT_TRUE(w->History()->Text1->isEnabled() && Ui(*w).mnuLOAD->isEnabled()) << gap;
     }
     EXPECT_TRUE(answers.shown.empty());  // 開く never asked
 }
@@ -223,31 +223,31 @@ TEST_F(OneAction, InputDuringAPauseIsRefusedAndThePauseIsShown) {
     bool checked = false, pausedShown = false, held = false;
     QString stageWhilePaused;
     Later(20, [&] {
-        QTest::mouseClick(w->cmdSTOP, Qt::LeftButton);  // pauses: returns at the resume below
+        QTest::mouseClick(Ui(*w).cmdSTOP, Qt::LeftButton);  // pauses: returns at the resume below
     });
     Later(60, [&] {
-        checked = w->cmdSTOP->isChecked();
-        stageWhilePaused = w->lblM1->text();
+        checked = Ui(*w).cmdSTOP->isChecked();
+        stageWhilePaused = Ui(*w).lblM1->text();
         pausedShown = stageWhilePaused.contains("一時停止中") && w->windowTitle().contains("一時停止中");
         const std::string record = w->st.MoveRecord;
-        QTest::mouseClick(w->Labp[2], Qt::LeftButton);
+        QTest::mouseClick(Ui(*w).Labp[2], Qt::LeftButton);
         QTest::keyClick(w.get(), Qt::Key_J);
         QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
         Type("R");
         held = w->st.MoveRecord == record && w->st.RunFlag == kFalse;
         w->st.AnimationSpeed = 0;
         w->st.AnimationEnabled = kFalse;
-        QTest::mouseClick(w->cmdSTOP, Qt::LeftButton);  // resumes
+        QTest::mouseClick(Ui(*w).cmdSTOP, Qt::LeftButton);  // resumes
     });
-    QTest::mouseClick(w->cmdJIDOU, Qt::LeftButton);
+    QTest::mouseClick(Ui(*w).cmdJIDOU, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), 60000);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(pausedShown) << stageWhilePaused.toStdString();
     EXPECT_TRUE(held);
     EXPECT_EQ(refusals, 2);
-    EXPECT_FALSE(w->cmdSTOP->isChecked());
+    EXPECT_FALSE(Ui(*w).cmdSTOP->isChecked());
     EXPECT_EQ(w->windowTitle(), "VORLIX444");
-    EXPECT_EQ(w->lblM1->text(), "手動モード");
+    EXPECT_EQ(Ui(*w).lblM1->text(), "手動モード");
     EXPECT_TRUE(IsSolved(w->st.CubeState));
 }
 
@@ -273,19 +273,19 @@ TEST_F(OneAction, ABurstOfMixedActionsEndsAsTheyDoOneByOne) {
             const int r = next(1000);
             switch (next(8)) {
                 case 0:
-                    QTest::mouseClick(w->Image2[static_cast<std::size_t>(r % 30)], Qt::LeftButton);
+                    QTest::mouseClick(Ui(*w).Image2[static_cast<std::size_t>(r % 30)], Qt::LeftButton);
                     ops.push_back(turn(std::string(FormulaOf(kImage2, r % 30))));
                     break;
                 case 1:
-                    QTest::mouseClick(w->Label1[static_cast<std::size_t>(r % 15)], Qt::LeftButton);
+                    QTest::mouseClick(Ui(*w).Label1[static_cast<std::size_t>(r % 15)], Qt::LeftButton);
                     ops.push_back(turn(std::string(FormulaOf(kLabel1, r % 15))));
                     break;
                 case 2:
-                    QTest::mouseClick(w->Labn[static_cast<std::size_t>(r % 20)], Qt::LeftButton);
+                    QTest::mouseClick(Ui(*w).Labn[static_cast<std::size_t>(r % 20)], Qt::LeftButton);
                     ops.push_back(turn(std::string(FormulaOf(kLabn, r % 20))));
                     break;
                 case 3:
-                    QTest::mouseClick(w->Image1[static_cast<std::size_t>(r % 9)], Qt::LeftButton);
+                    QTest::mouseClick(Ui(*w).Image1[static_cast<std::size_t>(r % 9)], Qt::LeftButton);
                     ops.push_back(turn(std::string(FormulaOf(kImage1, r % 9))));
                     break;
                 case 4: {
@@ -301,11 +301,11 @@ TEST_F(OneAction, ABurstOfMixedActionsEndsAsTheyDoOneByOne) {
                     break;
                 }
                 case 6:
-                    QTest::mouseClick(w->cmdModosi, Qt::LeftButton);
+                    QTest::mouseClick(Ui(*w).cmdModosi, Qt::LeftButton);
                     ops.push_back([](MainState& m, ExecutorHooks& h) { Undo(m, h); });
                     break;
                 default:
-                    w->mnuRedo->trigger();
+                    Ui(*w).mnuRedo->trigger();
                     ops.push_back([](MainState& m, ExecutorHooks& h) { Redo(m, h); });
                     break;
             }
@@ -333,15 +333,15 @@ TEST_F(OneAction, RedoRunsAgainWhatUndoTookBack) {
     for (int i = 0; i < 3; ++i) QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->st.CubeState, SolvedCube());
     EXPECT_EQ(w->st.RedoTokens, (std::vector<std::string>{"X-", "uw2", "R+"}));
-    EXPECT_TRUE(w->mnuRedo->isEnabled());
+    EXPECT_TRUE(Ui(*w).mnuRedo->isEnabled());
     QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w->st.MoveRecord, "uw2R+");
     EXPECT_EQ(w->st.CubeState, Model("R+uw2"));
     QTest::keyClick(w.get(), Qt::Key_H);  // F+: a new turn
     EXPECT_TRUE(w->st.RedoTokens.empty());
-    EXPECT_FALSE(w->mnuRedo->isEnabled());
-    w->mnuRedo->trigger();
+    EXPECT_FALSE(Ui(*w).mnuRedo->isEnabled());
+    Ui(*w).mnuRedo->trigger();
     EXPECT_EQ(w->st.MoveRecord, "F+uw2R+");
 }
 
@@ -351,7 +351,7 @@ TEST_F(OneAction, ScrambleResetAndOpenCanBeTakenBack) {
     MessageAnswers answers;
     w->st.AnimationSpeed = 0;
     w->st.AnimationEnabled = kFalse;
-    w->mnuHOZON->trigger();  // the solved cube
+    Ui(*w).mnuHOZON->trigger();  // the solved cube
     answers.shown.clear();
     for (const char* f : {"R+", "u-", "F2"}) w->EnqueueFormula(f);
     const Cube before = w->st.CubeState;
@@ -361,31 +361,31 @@ TEST_F(OneAction, ScrambleResetAndOpenCanBeTakenBack) {
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"崩す", [&] { QTest::mouseClick(w->cmdRND, Qt::LeftButton); }},
-        {"初期状態", [&] { QTest::mouseClick(w->cmdHYOUJI, Qt::LeftButton); }},
+        {"崩す", [&] { QTest::mouseClick(Ui(*w).cmdRND, Qt::LeftButton); }},
+        {"初期状態", [&] { QTest::mouseClick(Ui(*w).cmdHYOUJI, Qt::LeftButton); }},
         {"開く", [&] { QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier); }},
     };
     for (const Case& c : cases) {
         c.act();
         EXPECT_NE(w->st.CubeState, before) << c.what;
-        EXPECT_TRUE(w->mnuRestore->text().startsWith(QString("元に戻す（") + c.what + "の前）")) << c.what;
-        EXPECT_TRUE(w->mnuRestore->text().endsWith("Ctrl+Z")) << c.what;
+        EXPECT_TRUE(Ui(*w).mnuRestore->text().startsWith(QString("元に戻す（") + c.what + "の前）")) << c.what;
+        EXPECT_TRUE(Ui(*w).mnuRestore->text().endsWith("Ctrl+Z")) << c.what;
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(w->st.CubeState, before) << c.what;
         EXPECT_EQ(w->st.MoveRecord, "F2u-R+") << c.what;
         EXPECT_EQ(History(), lines) << c.what;
         EXPECT_EQ(Shown(), before) << c.what;
-        EXPECT_FALSE(w->mnuRestore->isEnabled()) << c.what;
+        EXPECT_FALSE(Ui(*w).mnuRestore->isEnabled()) << c.what;
     }
     // Later, from the menu: asked first; Cancel keeps the turns made since.
-    QTest::mouseClick(w->cmdRND, Qt::LeftButton);
+    QTest::mouseClick(Ui(*w).cmdRND, Qt::LeftButton);
     QTest::keyClick(w.get(), Qt::Key_I);
     const Cube afterTurn = w->st.CubeState;
     answers.Answer(false);
-    w->mnuRestore->trigger();
+    Ui(*w).mnuRestore->trigger();
     EXPECT_EQ(w->st.CubeState, afterTurn);
     answers.Answer(true);
-    w->mnuRestore->trigger();
+    Ui(*w).mnuRestore->trigger();
     EXPECT_EQ(w->st.CubeState, before);
     ASSERT_EQ(answers.shown.size(), 3u);  // the open's question, then twice the restore's
     EXPECT_EQ(answers.shown[1].text, "崩すの前の状態に戻します。");

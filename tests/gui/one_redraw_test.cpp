@@ -56,7 +56,7 @@ TEST_F(SeenWindow, TheEditorsPaintShowsAtOnce) {
         OpenAt(percent);
         ASSERT_EQ(Seen(), SolvedCube()) << percent;
         ColourEditor& editor = w->Editor();
-        w->mnuNURI->trigger();
+        Ui(*w).mnuNURI->trigger();
         ASSERT_TRUE(editor.Editing()) << percent;
         editor.Choose(0);  // the unknown colour
         editor.Paint(Face::U, 6);
@@ -76,12 +76,12 @@ TEST_F(SeenWindow, AnUndoAndARestoreShowAtOnce) {
     for (int percent : kScales) {
         OpenAt(percent);
         w->EnqueueFormula("R+u-");
-        w->mnuUndo->trigger();
+        Ui(*w).mnuUndo->trigger();
         EXPECT_EQ(Seen(), w->st.CubeState) << percent;
         EXPECT_NE(w->st.CubeState, SolvedCube()) << percent;
-        w->cmdHYOUJI->click();
+        Ui(*w).cmdHYOUJI->click();
         EXPECT_EQ(Seen(), SolvedCube()) << percent;
-        w->mnuUndo->trigger();  // right after 初期状態: the position before it
+        Ui(*w).mnuUndo->trigger();  // right after 初期状態: the position before it
         EXPECT_EQ(Seen(), w->st.CubeState) << percent;
         EXPECT_NE(w->st.CubeState, SolvedCube()) << percent;
         w.reset();
@@ -91,7 +91,7 @@ TEST_F(SeenWindow, AnUndoAndARestoreShowAtOnce) {
 TEST_F(SeenWindow, AColourSchemeChangeShowsAtOnce) {
     for (int percent : kScales) {
         OpenAt(percent);
-        w->mnuHaishoku->trigger();
+        Ui(*w).mnuHaishoku->trigger();
         auto* dialog = w->findChild<ColourSchemeDialog*>();
         ASSERT_NE(dialog, nullptr) << percent;
         const QColor picked(0x20, 0x60, 0xA0);
@@ -115,13 +115,13 @@ TEST_F(SeenWindow, TheProgressBarAndTheScrambleLineCoverNothing) {
         OpenAt(percent);
         w->SetModeCaption([] { return QStringLiteral("短手順の表を準備しています…"); });
         QWidget* bar = w->ShortSolver().Progress();
-        ASSERT_EQ(bar->parentWidget(), w->lblM1->parentWidget()) << percent;
-        EXPECT_FALSE(bar->geometry().intersects(w->lblM1->geometry())) << percent;
-        EXPECT_GT(bar->geometry().top(), w->lblM1->geometry().top()) << percent;
-        QWidget* client = w->lblScramble->parentWidget();
-        EXPECT_TRUE(client->rect().contains(w->lblScramble->geometry())) << percent;
+        ASSERT_EQ(bar->parentWidget(), Ui(*w).lblM1->parentWidget()) << percent;
+        EXPECT_FALSE(bar->geometry().intersects(Ui(*w).lblM1->geometry())) << percent;
+        EXPECT_GT(bar->geometry().top(), Ui(*w).lblM1->geometry().top()) << percent;
+        QWidget* client = Ui(*w).lblScramble->parentWidget();
+        EXPECT_TRUE(client->rect().contains(Ui(*w).lblScramble->geometry())) << percent;
         for (const char* name : {"cmdEND", "cmdTYUSI", "cmdHINT"})
-            EXPECT_FALSE(w->lblScramble->geometry().intersects(client->findChild<QWidget*>(name)->geometry()))
+            EXPECT_FALSE(Ui(*w).lblScramble->geometry().intersects(client->findChild<QWidget*>(name)->geometry()))
                 << percent << name;
         w.reset();
     }
@@ -134,12 +134,12 @@ TEST_F(SeenWindow, TheNextMoveButtonCoversNothing) {
         SetLanguage(language);
         for (int percent : {75, 100, 150, 200}) {
             OpenAt(percent);
-            QWidget* hint = w->cmdHINT;
+            QWidget* hint = Ui(*w).cmdHINT;
             QWidget* client = hint->parentWidget();
             ASSERT_TRUE(hint->isVisible());
             EXPECT_TRUE(client->rect().contains(hint->geometry())) << percent;
             // Its caption fits.
-            EXPECT_LE(hint->fontMetrics().horizontalAdvance(w->cmdHINT->text()), hint->width()) << percent;
+            EXPECT_LE(hint->fontMetrics().horizontalAdvance(Ui(*w).cmdHINT->text()), hint->width()) << percent;
             for (QWidget* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (other == hint || !other->isVisible()) continue;
                 EXPECT_FALSE(hint->geometry().intersects(other->geometry()))

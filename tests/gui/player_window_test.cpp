@@ -48,7 +48,7 @@ struct PlayerTest : vx::testing::WindowTest {
         start = w->st.CubeState;
     }
     PlayerWindow* OpenPlayer() {
-        w->mnuPLAYER->trigger();
+        Ui(*w).mnuPLAYER->trigger();
         auto* p = w->findChild<PlayerWindow*>("PlayerWindow");
         EXPECT_NE(p, nullptr);
         return p;
@@ -231,7 +231,7 @@ TEST_F(PlayerTest, LeavingKeepsTheStepOrTheCubeAsItWas) {
     EXPECT_EQ(vx::testing::ShownCube(*w), at40);
     EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
     // The cube turns again, and Ctrl+Z right after brings back the cube before the player.
-    w->mnuUndo->trigger();
+    Ui(*w).mnuUndo->trigger();
     EXPECT_EQ(w->st.CubeState, start);
     EXPECT_TRUE(w->EnqueueFormula("R+"));
     EXPECT_EQ(w->st.CubeState, Headless("R+", start));
@@ -309,7 +309,7 @@ TEST(ReconstructionScript, StartFromTheScrambleMovesAndTimesFromTheReconstructio
 }
 
 TEST_F(PlayerTest, HintShowsThePlannersMoveAndPlaysIt) {
-    w->mnuHINT->trigger();
+    Ui(*w).mnuHINT->trigger();
     auto* h = w->findChild<HintWindow*>("HintWindow");
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
@@ -345,7 +345,7 @@ TEST_F(PlayerTest, HintShowsThePlannersMoveAndPlaysIt) {
 TEST_F(PlayerTest, StageSolveLinesCountTheStepsAndThePlayerPlaysTheLastSolve) {
     w->st.AnimationSpeed = 0;
     w->Solver().runMessage = [](SolverMessage& m) { m.Command1->click(); };
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
     ASSERT_TRUE(IsSolved(w->st.CubeState));
     const Cube solved = w->st.CubeState;
     const PlayerScript expected = StageSolverScript(start);

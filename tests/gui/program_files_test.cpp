@@ -112,7 +112,7 @@ TEST(ProgramFiles, TheInstalledWindowWritesItsFilesIntoTheConfigurationFolder) {
         MessageAnswers answers;  // 保存 asks first; OK
         MainWindow w;
         w.show();
-        w.mnuHOZON->trigger();
+        Ui(w).mnuHOZON->trigger();
         w.close();
     }
     QDir::setCurrent(start);

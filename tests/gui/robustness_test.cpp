@@ -106,12 +106,12 @@ struct Robustness : ::testing::Test {
         w->st.Scrambling = kFalse;
     }
     bool Unlocked() const {
-        bool all = w->st.Solving == kFalse && w->cmdModosi->isEnabled() && w->cmdHYOUJI->isEnabled() &&
-                   w->cmdRND->isEnabled() && w->cmdTimer->isEnabled() && w->Frame1->isVisible() &&
-                   w->cmdSTOP->isHidden() && w->cmdTYUSI->isHidden();
-        for (auto* c : w->Image2) all = all && c->isVisible();
-        for (auto* c : w->Label1) all = all && c->isVisible();
-        for (auto* c : w->Label3) all = all && c->isEnabled();
+        bool all = w->st.Solving == kFalse && Ui(*w).cmdModosi->isEnabled() && Ui(*w).cmdHYOUJI->isEnabled() &&
+                   Ui(*w).cmdRND->isEnabled() && Ui(*w).cmdTimer->isEnabled() && Ui(*w).Frame1->isVisible() &&
+                   Ui(*w).cmdSTOP->isHidden() && Ui(*w).cmdTYUSI->isHidden();
+        for (auto* c : Ui(*w).Image2) all = all && c->isVisible();
+        for (auto* c : Ui(*w).Label1) all = all && c->isVisible();
+        for (auto* c : Ui(*w).Label3) all = all && c->isEnabled();
         return all;
     }
     std::unique_ptr<CheckedWindow> w;
@@ -186,18 +186,18 @@ TEST_F(Robustness, CommandsAndMenusServedInsideTheWaitsOfATurn) {
         std::function<void(CheckedWindow&)> click;
     };
     const Case cases[] = {
-        {"turn target", [](CheckedWindow& m) { m.Image2[3]->clicked(); }},
-        {"崩す", [](CheckedWindow& m) { m.cmdRND->click(); }},
-        {"１手戻す", [](CheckedWindow& m) { m.cmdModosi->click(); }},
-        {"初期状態", [](CheckedWindow& m) { m.cmdHYOUJI->click(); }},
-        {"ON/OFF", [](CheckedWindow& m) { m.cmdTimer->click(); }},
-        {"手数", [](CheckedWindow& m) { m.Label13->clicked(); }},
-        {"保存", [](CheckedWindow& m) { m.mnuHOZON->trigger(); }},
-        {"開く", [](CheckedWindow& m) { m.mnuLOAD->trigger(); }},
-        {"ANIME", [](CheckedWindow& m) { m.mnuANIME->trigger(); }},
-        {"About", [](CheckedWindow& m) { m.mnuVer->trigger(); }},
-        {"ﾍﾙﾌﾟ", [](CheckedWindow& m) { m.mnuHELPON->trigger(); }},
-        {"回転式履歴", [](CheckedWindow& m) { m.mnuRireki->trigger(); }},
+        {"turn target", [](CheckedWindow& m) { Ui(m).Image2[3]->clicked(); }},
+        {"崩す", [](CheckedWindow& m) { Ui(m).cmdRND->click(); }},
+        {"１手戻す", [](CheckedWindow& m) { Ui(m).cmdModosi->click(); }},
+        {"初期状態", [](CheckedWindow& m) { Ui(m).cmdHYOUJI->click(); }},
+        {"ON/OFF", [](CheckedWindow& m) { Ui(m).cmdTimer->click(); }},
+        {"手数", [](CheckedWindow& m) { Ui(m).Label13->clicked(); }},
+        {"保存", [](CheckedWindow& m) { Ui(m).mnuHOZON->trigger(); }},
+        {"開く", [](CheckedWindow& m) { Ui(m).mnuLOAD->trigger(); }},
+        {"ANIME", [](CheckedWindow& m) { Ui(m).mnuANIME->trigger(); }},
+        {"About", [](CheckedWindow& m) { Ui(m).mnuVer->trigger(); }},
+        {"ﾍﾙﾌﾟ", [](CheckedWindow& m) { Ui(m).mnuHELPON->trigger(); }},
+        {"回転式履歴", [](CheckedWindow& m) { Ui(m).mnuRireki->trigger(); }},
         {"式入力", [](CheckedWindow& m) {
              m.History()->Text1->setText("rU2");
              m.History()->cmdNYURYOK->click();
@@ -205,7 +205,7 @@ TEST_F(Robustness, CommandsAndMenusServedInsideTheWaitsOfATurn) {
         {"自動解法", [](CheckedWindow& m) {
              m.st.AnimationSpeed = 0;  // the solve in one go
              m.st.AnimationEnabled = kFalse;
-             m.cmdJIDOU->click();
+             Ui(m).cmdJIDOU->click();
          }},
     };
     for (const Case& c : cases) {
@@ -231,18 +231,18 @@ TEST_F(Robustness, UndoAndRecordStayTrueUnderReentry) {
     w->st.AnimationEnabled = kFalse;  // the one wait of a turn comes after its change
     // A turn clicked during the undo stays in the record; the undone token goes.
     w->Shikiset("R+F+");
-    InTheNextWait([&] { w->Labn[0]->clicked(); });  // U-
-    w->cmdModosi->click();
+    InTheNextWait([&] { Ui(*w).Labn[0]->clicked(); });  // U-
+    Ui(*w).cmdModosi->click();
     EXPECT_EQ(w->st.MoveRecord, "U-R+");
     EXPECT_EQ(w->st.CubeState, WindowlessCube("R+U-"));
 
     // A reset during the undo: the old tokens do not come back.
     w->Shikiset("L+");
-    InTheNextWait([&] { w->cmdHYOUJI->click(); });
-    w->cmdModosi->click();
+    InTheNextWait([&] { Ui(*w).cmdHYOUJI->click(); });
+    Ui(*w).cmdModosi->click();
     EXPECT_EQ(w->st.MoveRecord, "");
     const Cube afterReset = w->st.CubeState;
-    w->cmdModosi->click();
+    Ui(*w).cmdModosi->click();
     EXPECT_EQ(w->st.CubeState, afterReset);
 
     // A solve during the undo keeps the solve's record, without the undo's own token.
@@ -251,9 +251,9 @@ TEST_F(Robustness, UndoAndRecordStayTrueUnderReentry) {
     w->st.MoveRecord = "R+";
     InTheNextWait([&] {
         w->st.AnimationSpeed = 0;
-        w->cmdJIDOU->click();
+        Ui(*w).cmdJIDOU->click();
     });
-    w->cmdModosi->click();
+    Ui(*w).cmdModosi->click();
     EXPECT_GT(w->st.MoveRecord.size(), 100u);
     EXPECT_EQ(w->st.MoveRecord.substr(0, 4), "X+Y2");  // the solve's last turns, newest first
 }
@@ -277,32 +277,32 @@ TEST_F(Robustness, ASolveGivesTheControlsBackWhateverHappensDuringIt) {
         {"履歴クリア", [](CheckedWindow& m) { m.History()->cmdCLEAR->click(); }, {}},
         {"history closed", [](CheckedWindow& m) { m.History()->cmdCLOSE->click(); }, {}},
         {"areas over the cube", [](CheckedWindow& m) {
-             m.Labn[3]->clicked();
-             m.Labp[7]->clicked();
-             m.Label2[11]->clicked();
+             Ui(m).Labn[3]->clicked();
+             Ui(m).Labp[7]->clicked();
+             Ui(m).Label2[11]->clicked();
          }, {}},
         {"ANIME speed 0", [](CheckedWindow& m) {
-             m.mnuANIME->trigger();
+             Ui(m).mnuANIME->trigger();
              auto* dialog = m.findChild<AnimationDialog*>("ANIME");
              dialog->Option1[5]->click();  // 動作表示なし
              dialog->Command1->click();
          }, {}},
         {"About, 保存", [](CheckedWindow& m) {
-             m.mnuVer->trigger();
-             m.mnuHOZON->trigger();
+             Ui(m).mnuVer->trigger();
+             Ui(m).mnuHOZON->trigger();
          }, {}},
         {"pause and resume", [](CheckedWindow& m) {
-             Later(3, [&m] { m.cmdSTOP->click(); });
-             m.cmdSTOP->click();
+             Later(3, [&m] { Ui(m).cmdSTOP->click(); });
+             Ui(m).cmdSTOP->click();
          }, {}},
         {"中止 then 自動解法", [](CheckedWindow& m) {
-             m.cmdTYUSI->click();
-             m.cmdJIDOU->click();
+             Ui(m).cmdTYUSI->click();
+             Ui(m).cmdJIDOU->click();
          }, {}},
-        {"開く a real position", [](CheckedWindow& m) { m.mnuLOAD->trigger(); }, StateFileOf(kScrambleFile)},
+        {"開く a real position", [](CheckedWindow& m) { Ui(m).mnuLOAD->trigger(); }, StateFileOf(kScrambleFile)},
     };
     for (auto& [what, bytes] : DamagedStateFiles())
-        cases.push_back({std::string("開く ") + what, [](CheckedWindow& m) { m.mnuLOAD->trigger(); }, bytes});
+        cases.push_back({std::string("開く ") + what, [](CheckedWindow& m) { Ui(m).mnuLOAD->trigger(); }, bytes});
     for (const Case& c : cases) {
         if (!c.file.empty()) WriteStateFile(c.file);
         w->Shokika();
@@ -314,22 +314,22 @@ TEST_F(Robustness, ASolveGivesTheControlsBackWhateverHappensDuringIt) {
             w->st.AnimationSpeed = 0;  // the rest of the solve in one go
             w->st.AnimationEnabled = kFalse;
         });
-        w->cmdJIDOU->click();
+        Ui(*w).cmdJIDOU->click();
         EXPECT_TRUE(Unlocked()) << c.what;
         EXPECT_EQ(w->st.RunFlag, kTrue) << c.what;
         EXPECT_EQ(w->snapshotMismatches, 0) << c.what;
         if (c.file.empty()) continue;
         EXPECT_TRUE(IsSolved(w->st.CubeState)) << c.what;  // 開く was refused during the solve
         // Opened after the solve; then turns, a solve (refused, or run) and a save on it.
-        w->mnuLOAD->trigger();
+        Ui(*w).mnuLOAD->trigger();
         w->st.AnimationSpeed = 1;
         w->st.AnimationEnabled = kTrue;
-        w->Labn[2]->clicked();
-        w->cmdModosi->click();
+        Ui(*w).Labn[2]->clicked();
+        Ui(*w).cmdModosi->click();
         w->st.AnimationSpeed = 0;
         w->st.AnimationEnabled = kFalse;
-        w->cmdJIDOU->click();
-        w->mnuHOZON->trigger();
+        Ui(*w).cmdJIDOU->click();
+        Ui(*w).mnuHOZON->trigger();
         EXPECT_TRUE(Unlocked()) << c.what;
     }
 }
@@ -388,42 +388,42 @@ TEST(RobustExit, TheEventLoopEndsWithStatusZeroHoweverTheWindowCloses) {
                      Later(0, [&m] { m.close(); });
                      m.Delay(50);
                  });
-                 m.Labn[0]->clicked();
+                 Ui(m).Labn[0]->clicked();
              });
              m.EnqueueFormula("R+R+R+R+R+R+");
          }},
         {"終了 while the solve is held", [](CheckedWindow& m) {
              m.Shikiset(kScramble);
-             Later(10, [&m] { m.cmdSTOP->click(); });
-             Later(30, [&m] { m.mnuEND->trigger(); });
-             m.cmdJIDOU->click();
+             Later(10, [&m] { Ui(m).cmdSTOP->click(); });
+             Later(30, [&m] { Ui(m).mnuEND->trigger(); });
+             Ui(m).cmdJIDOU->click();
          }},
         {"closed while the solved message is shown", [](CheckedWindow& m) {
              m.Solver().runMessage = [](SolverMessage& messg) { messg.exec(); };
              m.st.AnimationSpeed = 0;
              m.Shikiset("R+U+");
              Later(20, [&m] { m.close(); });
-             m.cmdJIDOU->click();
+             Ui(m).cmdJIDOU->click();
          }},
         {"ANIME, About, help and history open during a solve", [](CheckedWindow& m) {
              m.Shikiset(kScramble);
              Later(10, [&m] {
-                 m.mnuANIME->trigger();
-                 m.mnuVer->trigger();
-                 m.mnuHELPON->trigger();
-                 m.mnuRireki->trigger();
+                 Ui(m).mnuANIME->trigger();
+                 Ui(m).mnuVer->trigger();
+                 Ui(m).mnuHELPON->trigger();
+                 Ui(m).mnuRireki->trigger();
              });
-             Later(30, [&m] { m.cmdEND->click(); });
-             m.cmdJIDOU->click();
+             Later(30, [&m] { Ui(m).cmdEND->click(); });
+             Ui(m).cmdJIDOU->click();
          }},
         {"a real question box open during a solve", [](CheckedWindow& m) {
              SetMessageBoxHook({});
              m.Shikiset(kScramble);
              Later(10, [&m] {
                  Later(20, [&m] { m.close(); });
-                 m.mnuHOZON->trigger();  // 保存 stays usable during a solve
+                 Ui(m).mnuHOZON->trigger();  // 保存 stays usable during a solve
              });
-             m.cmdJIDOU->click();
+             Ui(m).cmdJIDOU->click();
          }},
     };
     for (const Case& c : cases) {

@@ -62,10 +62,10 @@ TEST_F(ShortSolveWindow, SolvesAScrambledCubeAtSpeedZeroPhaseByPhase) {
         if (seen || !w->ShortSolver().Computing()) return;
         seen = true;
         EXPECT_TRUE(w->ShortSolver().Progress()->isVisible());
-        EXPECT_FALSE(w->cmdRND->isEnabled());
-        EXPECT_FALSE(w->cmdTANTEJUN->isVisible());
-        EXPECT_TRUE(w->cmdTYUSI->isVisible());
-        EXPECT_FALSE(w->mnuTANTEJUN->isEnabled());
+        EXPECT_FALSE(Ui(*w).cmdRND->isEnabled());
+        EXPECT_FALSE(Ui(*w).cmdTANTEJUN->isVisible());
+        EXPECT_TRUE(Ui(*w).cmdTYUSI->isVisible());
+        EXPECT_FALSE(Ui(*w).mnuTANTEJUN->isEnabled());
         EXPECT_TRUE(w->Actions().Locked());
     });
     probe.start(1);
@@ -90,19 +90,19 @@ TEST_F(ShortSolveWindow, SolvesAScrambledCubeAtSpeedZeroPhaseByPhase) {
     EXPECT_EQ(Text("lblTESU").trimmed(), QString::number(sol.obtm));
     EXPECT_EQ(Text("lblM1"), QString::fromUtf8("短手順 %1手で揃いました。").arg(sol.obtm));
     // Everything back as it was before the solve.
-    EXPECT_TRUE(w->cmdRND->isEnabled());
-    EXPECT_TRUE(w->cmdTANTEJUN->isVisible());
-    EXPECT_FALSE(w->cmdTYUSI->isVisible());
+    EXPECT_TRUE(Ui(*w).cmdRND->isEnabled());
+    EXPECT_TRUE(Ui(*w).cmdTANTEJUN->isVisible());
+    EXPECT_FALSE(Ui(*w).cmdTYUSI->isVisible());
     EXPECT_FALSE(w->ShortSolver().Progress()->isVisible());
     EXPECT_EQ(w->st.Solving, kFalse);
 
     // The copied formula (a blank between moves) solves the scrambled cube; with the standard
     // notation chosen, the copy and the phase lines are in it.
-    w->mnuTANCOPY->trigger();
+    Ui(*w).mnuTANCOPY->trigger();
     EXPECT_EQ(copied.toStdString(), PrintFormula(sol.Formula(), Notation::Vorlix));
     EXPECT_TRUE(IsSolved(Headless(ReadProgramNotation(copied.toStdString()).Formula(), start)));
     w->History()->SetNotation(Notation::Wca);
-    w->mnuTANCOPY->trigger();
+    Ui(*w).mnuTANCOPY->trigger();
     EXPECT_EQ(copied.toStdString(), PrintFormula(sol.Formula(), Notation::Wca));
     EXPECT_TRUE(IsSolved(Headless(ReadStandardNotation(copied.toStdString()).Formula(), start)));
     const QStringList wca = HistoryLines();
@@ -119,7 +119,7 @@ TEST_F(ShortSolveWindow, SolvesAScrambledCubeAtSpeedZeroPhaseByPhase) {
 }
 
 TEST_F(ShortSolveWindow, SolvedCubeAndImpossibleCubeStartNothing) {
-    w->mnuTANTEJUN->trigger();
+    Ui(*w).mnuTANTEJUN->trigger();
     EXPECT_FALSE(w->ShortSolver().Busy());
     EXPECT_EQ(Text("lblM1"), QString::fromUtf8("短手順: すでに揃っています。"));
 
@@ -130,7 +130,7 @@ TEST_F(ShortSolveWindow, SolvedCubeAndImpossibleCubeStartNothing) {
     EXPECT_FALSE(w->ShortSolver().Busy());
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_TRUE(answers.shown[0].text.startsWith(QString::fromUtf8(std::string(kUnsolvablePositionMessage).c_str())));
-    EXPECT_TRUE(w->cmdRND->isEnabled());
+    EXPECT_TRUE(Ui(*w).cmdRND->isEnabled());
 }
 
 TEST_F(ShortSolveWindow, AbortDuringPlaybackStopsAtOnceAndUnlocks) {
@@ -140,7 +140,7 @@ TEST_F(ShortSolveWindow, AbortDuringPlaybackStopsAtOnceAndUnlocks) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!clicked && w->st.Solving != kFalse && w->st.MoveCount >= 3 && !w->ShortSolver().Computing()) {
-            PostClick(w->cmdTYUSI);
+            PostClick(Ui(*w).cmdTYUSI);
             clicked = true;
         }
     });
@@ -153,8 +153,8 @@ TEST_F(ShortSolveWindow, AbortDuringPlaybackStopsAtOnceAndUnlocks) {
     EXPECT_GE(w->st.MoveCount, 3);
     EXPECT_FALSE(IsSolved(w->st.CubeState));
     EXPECT_EQ(Text("lblM1"), QString::fromUtf8("手動モード"));  // after an abort: the idle caption
-    EXPECT_TRUE(w->cmdRND->isEnabled());
-    EXPECT_FALSE(w->cmdTYUSI->isVisible());
+    EXPECT_TRUE(Ui(*w).cmdRND->isEnabled());
+    EXPECT_FALSE(Ui(*w).cmdTYUSI->isVisible());
     EXPECT_EQ(w->st.Solving, kFalse);
     EXPECT_EQ(w->st.AbortRequested, kFalse);
 }
@@ -172,10 +172,10 @@ TEST_F(ShortSolveWindow, AbortOrCloseWhileComputingDropsTheResult) {
         });
         t->start(1);
     };
-    whileComputing([this] { QTest::mouseClick(w->cmdTYUSI, Qt::LeftButton); });
+    whileComputing([this] { QTest::mouseClick(Ui(*w).cmdTYUSI, Qt::LeftButton); });
     Click("cmdTANTEJUN");
     EXPECT_FALSE(w->ShortSolver().Busy());
-    EXPECT_TRUE(w->cmdRND->isEnabled());
+    EXPECT_TRUE(Ui(*w).cmdRND->isEnabled());
     EXPECT_FALSE(w->Actions().Locked());
     EXPECT_EQ(Text("lblM1"), QString::fromUtf8("手動モード"));  // after an abort: the idle caption
     QTest::qWait(1500);  // the search's time limit is 1 s: its result arrives and is dropped
@@ -189,9 +189,9 @@ TEST_F(ShortSolveWindow, AbortOrCloseWhileComputingDropsTheResult) {
 }
 
 TEST_F(ShortSolveWindow, ScrambleOptionMakesARandomStateAndIsRemembered) {
-    EXPECT_TRUE(w->mnuKuzusiKaiten->isChecked());
-    w->mnuKuzusiJoutai->trigger();
-    EXPECT_TRUE(w->mnuKuzusiJoutai->isChecked());
+    EXPECT_TRUE(Ui(*w).mnuKuzusiKaiten->isChecked());
+    Ui(*w).mnuKuzusiJoutai->trigger();
+    EXPECT_TRUE(Ui(*w).mnuKuzusiJoutai->isChecked());
     w->History()->LISTIN("R+U+");
     Click("cmdRND");
     ASSERT_TRUE(WaitIdle());
@@ -205,9 +205,9 @@ TEST_F(ShortSolveWindow, ScrambleOptionMakesARandomStateAndIsRemembered) {
 
     w.reset();
     Open();
-    EXPECT_TRUE(w->mnuKuzusiJoutai->isChecked());
-    w->mnuKuzusiKaiten->trigger();
+    EXPECT_TRUE(Ui(*w).mnuKuzusiJoutai->isChecked());
+    Ui(*w).mnuKuzusiKaiten->trigger();
     w.reset();
     Open();
-    EXPECT_TRUE(w->mnuKuzusiKaiten->isChecked());
+    EXPECT_TRUE(Ui(*w).mnuKuzusiKaiten->isChecked());
 }

@@ -81,31 +81,31 @@ struct SolverWindow : ::testing::Test {
         w->Solver().showRefusal = [this](const QString& text) { refusals.push_back(text); };
         w->Solver().runMessage = [this](SolverMessage& m) {
             shown.push_back({m.windowTitle(), m.Label1->text(), m.pos() - w->pos(), w->st.MoveRecord, Locked(),
-                             w->Timer1->isActive(), w->lblM1->text()});
+                             Ui(*w).Timer1->isActive(), Ui(*w).lblM1->text()});
             m.Command1->click();
         };
     }
     void Scramble(std::string_view formula) { ScrambleWith(*w, formula); }
     bool Locked() const {
-        bool all = !w->cmdModosi->isEnabled() && !w->cmdHYOUJI->isEnabled() && !w->cmdRND->isEnabled() &&
-                   !w->cmdTimer->isEnabled() && w->Frame1->isHidden() && w->cmdSTOP->isVisible() &&
-                   w->cmdTYUSI->isVisible();
-        for (auto* c : w->Image2) all = all && c->isHidden();
-        for (auto* c : w->Label1) all = all && c->isHidden();
-        for (auto* c : w->Label3) all = all && !c->isEnabled();
+        bool all = !Ui(*w).cmdModosi->isEnabled() && !Ui(*w).cmdHYOUJI->isEnabled() && !Ui(*w).cmdRND->isEnabled() &&
+                   !Ui(*w).cmdTimer->isEnabled() && Ui(*w).Frame1->isHidden() && Ui(*w).cmdSTOP->isVisible() &&
+                   Ui(*w).cmdTYUSI->isVisible();
+        for (auto* c : Ui(*w).Image2) all = all && c->isHidden();
+        for (auto* c : Ui(*w).Label1) all = all && c->isHidden();
+        for (auto* c : Ui(*w).Label3) all = all && !c->isEnabled();
         return all;
     }
     // The window after a solve, whichever way it ended: idle and everything given back.
     void ExpectIdleAndUnlocked() {
         EXPECT_EQ(w->st.Solving, kFalse);
-        EXPECT_TRUE(w->cmdSTOP->isHidden());
-        EXPECT_TRUE(w->cmdTYUSI->isHidden());
-        for (QPushButton* b : {w->cmdModosi, w->cmdHYOUJI, w->cmdRND, w->cmdTimer, w->cmdJIDOU})
+        EXPECT_TRUE(Ui(*w).cmdSTOP->isHidden());
+        EXPECT_TRUE(Ui(*w).cmdTYUSI->isHidden());
+        for (QPushButton* b : {Ui(*w).cmdModosi, Ui(*w).cmdHYOUJI, Ui(*w).cmdRND, Ui(*w).cmdTimer, Ui(*w).cmdJIDOU})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_TRUE(w->Frame1->isVisible());
-        for (auto* c : w->Image2) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
-        for (auto* c : w->Label1) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
-        for (auto* c : w->Label3) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+        EXPECT_TRUE(Ui(*w).Frame1->isVisible());
+        for (auto* c : Ui(*w).Image2) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+        for (auto* c : Ui(*w).Label1) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+        for (auto* c : Ui(*w).Label3) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
         EXPECT_EQ(w->st.TimerRunning, kTrue);
     }
     int SeparatorLines() const {
@@ -128,22 +128,22 @@ TEST_F(SolverWindow, SolvesAtSpeedZeroAndGivesEverythingBack) {
     Scramble(kScramble);
     w->History()->LISTIN("an old line of the history");
     w->st.TimerAccumulated = 30;
-    w->lblJikan->setText(" 30");
+    Ui(*w).lblJikan->setText(" 30");
     // Queued before the click: at speed 0 the solve serves no events, so this runs after it.
     std::optional<Flag> solvingWhenServed;
     QTimer::singleShot(0, w.get(), [&] { solvingWhenServed = w->st.Solving; });
 
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
 
     EXPECT_TRUE(IsSolved(w->st.CubeState));
     EXPECT_EQ(w->Solver().LastOutcome(), SolveOutcome::Solved);
     ExpectIdleAndUnlocked();
-    EXPECT_EQ(w->lblM1->text(), "手動モード");
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(Ui(*w).lblM1->text(), "手動モード");
+    EXPECT_FALSE(Ui(*w).Timer1->isActive());
     EXPECT_EQ(w->st.TimerAccumulated, 30);  // a solve continues an earlier stopped run
-    EXPECT_EQ(w->lblJikan->text(), "");     // the tick never came at speed 0
+    EXPECT_EQ(Ui(*w).lblJikan->text(), "");     // the tick never came at speed 0
     EXPECT_GT(w->st.MoveCount, 100);
-    EXPECT_EQ(w->lblTESU->text(), " " + QString::number(w->st.MoveCount));
+    EXPECT_EQ(Ui(*w).lblTESU->text(), " " + QString::number(w->st.MoveCount));
     EXPECT_NE(w->History()->List1->item(0)->text(), "an old line of the history");
     EXPECT_GE(SeparatorLines(), 1);
 
@@ -170,25 +170,25 @@ TEST_F(SolverWindow, ASolvedCubeIsLeftAsItIs) {
         w->History()->cmdCLEAR_Click();
         w->st.MoveRecord = "R+";
         w->st.MoveCount = 5;
-        w->lblTESU->setText(" 5");
-        w->lblJikan->setText(" 3");
+        Ui(*w).lblTESU->setText(" 5");
+        Ui(*w).lblJikan->setText(" 3");
         w->History()->LISTIN("R+ ");
         const Cube before = w->st.CubeState;
 
-        w->cmdJIDOU->click();
+        Ui(*w).cmdJIDOU->click();
 
         EXPECT_EQ(w->st.CubeState, before) << turned;
         EXPECT_EQ(w->st.MoveRecord, "R+");
         EXPECT_EQ(w->st.MoveCount, 5);
-        EXPECT_EQ(w->lblTESU->text(), " 5");
-        EXPECT_EQ(w->lblJikan->text(), " 3");
+        EXPECT_EQ(Ui(*w).lblTESU->text(), " 5");
+        EXPECT_EQ(Ui(*w).lblJikan->text(), " 3");
         EXPECT_EQ(w->History()->List1->count(), 1);
         EXPECT_EQ(w->st.TimerRunning, kFalse);
-        EXPECT_FALSE(w->Timer1->isActive());
+        EXPECT_FALSE(Ui(*w).Timer1->isActive());
         EXPECT_EQ(w->st.Solving, kFalse);
         EXPECT_TRUE(refusals.empty());
         EXPECT_TRUE(shown.empty());
-        EXPECT_TRUE(w->cmdSTOP->isHidden());
+        EXPECT_TRUE(Ui(*w).cmdSTOP->isHidden());
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(SolverWindow, APositionTurnsCannotMakeIsRefusedAndNothingChanges) {
         const MainState before = w->st;
         refusals.clear();
 
-        w->cmdJIDOU->click();
+        Ui(*w).cmdJIDOU->click();
 
         ASSERT_EQ(refusals.size(), 1u) << d.what;
         // The sentence of before, then the check's reason on a line of its own.
@@ -225,10 +225,10 @@ TEST_F(SolverWindow, APositionTurnsCannotMakeIsRefusedAndNothingChanges) {
         EXPECT_EQ(w->st.MoveRecord, before.MoveRecord);
         EXPECT_EQ(w->st.TimerRunning, kFalse);
         EXPECT_EQ(w->st.Solving, kFalse);
-        EXPECT_FALSE(w->Timer1->isActive());
-        EXPECT_TRUE(w->cmdRND->isEnabled());
-        EXPECT_TRUE(w->cmdSTOP->isHidden());
-        EXPECT_EQ(w->lblM1->text(), "手動モード");
+        EXPECT_FALSE(Ui(*w).Timer1->isActive());
+        EXPECT_TRUE(Ui(*w).cmdRND->isEnabled());
+        EXPECT_TRUE(Ui(*w).cmdSTOP->isHidden());
+        EXPECT_EQ(Ui(*w).lblM1->text(), "手動モード");
         w->Shokika();
     }
 }
@@ -247,7 +247,7 @@ TEST_F(SolverWindow, RefusalBoxAndSolvedMessageAreModalAndOnlyOkEndsTheMessage) 
             box->accept();
         }
     });
-    real.cmdJIDOU->click();
+    Ui(real).cmdJIDOU->click();
     EXPECT_EQ(boxText.toStdString(), UnsolvableMessage(CheckPosition(real.st.CubeState)));
     for (const QPoint at : {QPoint(40, 30), QPoint(120, 90)}) {  // the same window, where the main window stands now
         real.Shokika();
@@ -267,7 +267,7 @@ TEST_F(SolverWindow, RefusalBoxAndSolvedMessageAreModalAndOnlyOkEndsTheMessage) 
             stayedAfterClose = m->isVisible();
             m->Command1->click();
         });
-        real.cmdJIDOU->click();
+        Ui(real).cmdJIDOU->click();
         ASSERT_TRUE(seen.has_value());
         EXPECT_EQ(seen->caption, "確認");
         EXPECT_EQ(seen->text, "六面が完成しました。");
@@ -293,7 +293,7 @@ TEST_F(SolverWindow, PauseHoldsTheSolveAndResumeCarriesOnToTheEnd) {
         switch (phase) {
             case Running:
                 if (w->st.MoveCount < 5) return false;
-                PostClick(w->cmdSTOP);
+                PostClick(Ui(*w).cmdSTOP);
                 phase = Pausing;
                 return false;
             case Pausing:
@@ -305,7 +305,7 @@ TEST_F(SolverWindow, PauseHoldsTheSolveAndResumeCarriesOnToTheEnd) {
             case Paused:
                 stood = stood && w->st.MoveRecord == heldRecord && w->st.Solving == kTrue;
                 if (held.elapsed() < 50) return false;
-                PostClick(w->cmdSTOP);
+                PostClick(Ui(*w).cmdSTOP);
                 phase = Resumed;
                 return true;
             case Resumed:
@@ -314,7 +314,7 @@ TEST_F(SolverWindow, PauseHoldsTheSolveAndResumeCarriesOnToTheEnd) {
         return true;
     });
 
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
 
     EXPECT_EQ(phase, Resumed);
     EXPECT_TRUE(stood);
@@ -322,7 +322,7 @@ TEST_F(SolverWindow, PauseHoldsTheSolveAndResumeCarriesOnToTheEnd) {
     EXPECT_TRUE(IsSolved(w->st.CubeState));
     EXPECT_EQ(shown.size(), 1u);
     ExpectIdleAndUnlocked();
-    EXPECT_EQ(w->lblM1->text(), "手動モード");
+    EXPECT_EQ(Ui(*w).lblM1->text(), "手動モード");
 }
 
 // 中止 while paused acts at once: the held solve lets go without a resume, no turn follows, and
@@ -341,23 +341,23 @@ TEST_F(SolverWindow, AbortWhilePausedEndsTheSolveAtOnce) {
         switch (phase) {
             case Running:
                 if (w->st.MoveCount < 5) return false;
-                PostClick(w->cmdSTOP);
+                PostClick(Ui(*w).cmdSTOP);
                 phase = Pausing;
                 return false;
             case Pausing:
                 if (w->st.RunFlag != kFalse) return false;
-                pausedShown = w->cmdSTOP->isChecked() && w->windowTitle() != title &&
+                pausedShown = Ui(*w).cmdSTOP->isChecked() && w->windowTitle() != title &&
                               w->Session().CurrentMode() == Mode::SolvePaused;
                 heldRecord = w->st.MoveRecord;
                 heldCube = w->st.CubeState;
                 held.start();
-                PostClick(w->cmdTYUSI);
+                PostClick(Ui(*w).cmdTYUSI);
                 phase = Aborting;
                 return false;
             case Aborting:
                 // Only if the abort did not end the pause: let the solve go, so the test fails, not hangs.
                 if (held.elapsed() < 10000) return false;
-                PostClick(w->cmdSTOP);
+                PostClick(Ui(*w).cmdSTOP);
                 phase = Rescued;
                 return true;
             case Rescued:
@@ -366,7 +366,7 @@ TEST_F(SolverWindow, AbortWhilePausedEndsTheSolveAtOnce) {
         return true;
     });
 
-    w->cmdJIDOU->click();  // returns when the solve has ended
+    Ui(*w).cmdJIDOU->click();  // returns when the solve has ended
 
     EXPECT_TRUE(pausedShown);
     EXPECT_EQ(phase, Aborting);
@@ -377,14 +377,14 @@ TEST_F(SolverWindow, AbortWhilePausedEndsTheSolveAtOnce) {
     EXPECT_LE(w->st.MoveRecord.size(), heldRecord.size() + 3);
     EXPECT_EQ(w->Solver().LastOutcome(), SolveOutcome::Aborted);
     EXPECT_FALSE(IsSolved(w->st.CubeState));
-    EXPECT_EQ(w->lblM1->text(), "手動モード");
+    EXPECT_EQ(Ui(*w).lblM1->text(), "手動モード");
     EXPECT_EQ(w->windowTitle(), title);
-    EXPECT_FALSE(w->cmdSTOP->isChecked());
+    EXPECT_FALSE(Ui(*w).cmdSTOP->isChecked());
     EXPECT_EQ(SeparatorLines(), 0);  // the later stages returned at once
     EXPECT_TRUE(shown.empty());
     ExpectIdleAndUnlocked();
     EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle);
-    EXPECT_EQ(w->st.MoveCount, w->lblTESU->text().trimmed().toInt());
+    EXPECT_EQ(w->st.MoveCount, Ui(*w).lblTESU->text().trimmed().toInt());
 }
 
 // A screen reader's Toggle of 停止/再開 pauses and resumes like a click (the button's checked
@@ -396,7 +396,7 @@ TEST_F(SolverWindow, TheAccessibleToggleOfPausePausesAndResumes) {
     const auto toggle = [this] {
         // From a timer of its own: the pause holds inside the call, and the driver must go on ticking.
         QTimer::singleShot(0, w.get(), [this] {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->cmdSTOP);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Ui(*w).cmdSTOP);
             ASSERT_NE(a, nullptr);
             ASSERT_NE(a->actionInterface(), nullptr);
             a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
@@ -413,8 +413,8 @@ TEST_F(SolverWindow, TheAccessibleToggleOfPausePausesAndResumes) {
                 return false;
             case Pausing:
                 if (w->st.RunFlag != kFalse) return false;
-                paused = w->cmdSTOP->isChecked() && w->Session().CurrentMode() == Mode::SolvePaused &&
-                         w->lblM1->text().endsWith(QString::fromUtf8("（一時停止中）"));
+                paused = Ui(*w).cmdSTOP->isChecked() && w->Session().CurrentMode() == Mode::SolvePaused &&
+                         Ui(*w).lblM1->text().endsWith(QString::fromUtf8("（一時停止中）"));
                 toggle();
                 phase = Resumed;
                 return true;
@@ -424,12 +424,12 @@ TEST_F(SolverWindow, TheAccessibleToggleOfPausePausesAndResumes) {
         return true;
     });
 
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
 
     EXPECT_TRUE(paused);
     EXPECT_EQ(phase, Resumed);
     EXPECT_TRUE(IsSolved(w->st.CubeState));
-    EXPECT_FALSE(w->cmdSTOP->isChecked());
+    EXPECT_FALSE(Ui(*w).cmdSTOP->isChecked());
     ExpectIdleAndUnlocked();
 }
 
@@ -438,14 +438,14 @@ TEST_F(SolverWindow, AClickOfTheSolveButtonDuringASolveIsIgnored) {
     w->st.AnimationEnabled = kFalse;
     Scramble(kScramble);
     int clicks = 0;
-    QObject::connect(w->cmdJIDOU, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(Ui(*w).cmdJIDOU, &QPushButton::clicked, [&] { ++clicks; });
     Driver driver([&] {
         if (w->st.MoveCount < 5) return false;
-        PostClick(w->cmdJIDOU);
+        PostClick(Ui(*w).cmdJIDOU);
         return true;
     });
 
-    w->cmdJIDOU->click();
+    Ui(*w).cmdJIDOU->click();
 
     EXPECT_EQ(clicks, 1);  // disabled while the solve runs: the second click does nothing
     EXPECT_EQ(shown.size(), 1u);  // one solve, one message
@@ -466,14 +466,14 @@ TEST(SolverWindowClosing, ClosingDuringASolveEndsTheProgram) {
 
         bool clickReturned = false;
         QTimer::singleShot(0, w.get(), [&] {
-            w->cmdJIDOU->click();
+            Ui(*w).cmdJIDOU->click();
             clickReturned = true;
         });
         bool closed = false, pausePosted = false;
         Driver driver([&] {
             if (w->st.MoveCount < 5) return false;
             if (paused && !pausePosted) {
-                PostClick(w->cmdSTOP);
+                PostClick(Ui(*w).cmdSTOP);
                 pausePosted = true;
             }
             if (paused && w->st.RunFlag != kFalse) return false;

@@ -124,7 +124,7 @@ namespace {
 using ColourWindow = vx::testing::WindowTest;
 
 ColourSchemeDialog* OpenDialog(MainWindow& w) {
-    w.mnuHaishoku->trigger();
+    Ui(w).mnuHaishoku->trigger();
     auto* d = w.findChild<ColourSchemeDialog*>("HAISHOKU");
     EXPECT_NE(d, nullptr);
     return d;
@@ -158,7 +158,7 @@ TEST_F(ColourWindow, DialogChangesRemembersAndResetsTheColours) {
     for (Face f : kAllFaces)
         for (int i = 1; i <= 16; ++i)
             EXPECT_EQ(shown(f, i), w->View().palette.Shown(w->st.CubeState(f, i))) << FaceLetter(f) << i;
-    w->mnuHOZON->trigger();
+    Ui(*w).mnuHOZON->trigger();
     std::ifstream in("C44Jotai.tmp", std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

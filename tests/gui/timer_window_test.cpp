@@ -526,11 +526,11 @@ TEST_F(TimerInMainWindow, DuringAnOnScreenSolveOnlyTheUsersOwnTurnsReachTheCube)
 
     // Whatever would change the cube other than the user's turns is off, the rest on.
     const std::vector<std::pair<QObject*, bool>> controls = {
-        {w->cmdJIDOU, false}, {w->cmdTANTEJUN, false}, {w->mnuJIDOU, false},  {w->mnuTANTEJUN, false},
-        {w->cmdRND, false},   {w->cmdHYOUJI, false},   {w->mnuLOAD, false},   {w->mnuPASTE, false},
-        {w->mnuNURI, false},  {w->cmdTimer, false},    {w->mnuRestore, false}, {w->mnuUndo, false},
-        {w->cmdModosi, true},
-        {w->mnuCOPY, true},   {w->mnuHOZON, true},     {w->History()->Text1, true}};
+        {Ui(*w).cmdJIDOU, false}, {Ui(*w).cmdTANTEJUN, false}, {Ui(*w).mnuJIDOU, false},  {Ui(*w).mnuTANTEJUN, false},
+        {Ui(*w).cmdRND, false},   {Ui(*w).cmdHYOUJI, false},   {Ui(*w).mnuLOAD, false},   {Ui(*w).mnuPASTE, false},
+        {Ui(*w).mnuNURI, false},  {Ui(*w).cmdTimer, false},    {Ui(*w).mnuRestore, false}, {Ui(*w).mnuUndo, false},
+        {Ui(*w).cmdModosi, true},
+        {Ui(*w).mnuCOPY, true},   {Ui(*w).mnuHOZON, true},     {w->History()->Text1, true}};
     for (const auto& [control, enabled] : controls) {
         const bool on = qobject_cast<QAction*>(control) ? qobject_cast<QAction*>(control)->isEnabled()
                                                          : static_cast<QWidget*>(control)->isEnabled();
@@ -548,7 +548,7 @@ TEST_F(TimerInMainWindow, DuringAnOnScreenSolveOnlyTheUsersOwnTurnsReachTheCube)
         EXPECT_EQ(refusals, before + 1) << ActionName(a);
     }
     // The hint is shown, its move is not played.
-    w->mnuHINT->trigger();
+    Ui(*w).mnuHINT->trigger();
     auto* hint = w->findChild<HintWindow*>();
     ASSERT_NE(hint, nullptr);
     ASSERT_EQ(hint->Current().kind, Hint::Kind::Move);
@@ -559,7 +559,7 @@ TEST_F(TimerInMainWindow, DuringAnOnScreenSolveOnlyTheUsersOwnTurnsReachTheCube)
     hint->close();
     // The player does not open, and says why.
     before = refusals;
-    w->mnuPLAYER->trigger();
+    Ui(*w).mnuPLAYER->trigger();
     EXPECT_EQ(refusals, before + 1);
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_TRUE(answers.shown[0].text.contains("画面のキューブで解いている間")) << answers.shown[0].text.toStdString();
@@ -583,9 +583,9 @@ TEST_F(TimerInMainWindow, DuringAnOnScreenSolveOnlyTheUsersOwnTurnsReachTheCube)
     for (const auto& [control, enabled] : controls) {
         const bool on = qobject_cast<QAction*>(control) ? qobject_cast<QAction*>(control)->isEnabled()
                                                          : static_cast<QWidget*>(control)->isEnabled();
-        EXPECT_TRUE(on || control == w->cmdTimer) << control->objectName().toStdString();
+        EXPECT_TRUE(on || control == Ui(*w).cmdTimer) << control->objectName().toStdString();
     }
-    EXPECT_TRUE(w->cmdJIDOU->isEnabled());
+    EXPECT_TRUE(Ui(*w).cmdJIDOU->isEnabled());
 }
 
 // Leaving an on-screen solve half-way (Esc in the timer, or closing it) gives the cube back.
@@ -605,7 +605,7 @@ TEST_F(TimerInMainWindow, AnOnScreenSolveLeftHalfWayGivesTheCubeBack) {
         else
             QTest::keyClick(timer->lblTime, Qt::Key_Escape);
         EXPECT_EQ(w->Session().CurrentMode(), Mode::Idle) << close;
-        EXPECT_TRUE(w->cmdRND->isEnabled()) << close;
+        EXPECT_TRUE(Ui(*w).cmdRND->isEnabled()) << close;
         EXPECT_EQ(w->ModeCaption()(), CoreText("手動モード")) << close;
         delete timer;
     }

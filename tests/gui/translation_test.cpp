@@ -138,39 +138,39 @@ TEST_F(LanguageInWindow, TheMenuSwitchesEveryWindowAtOnceBothWaysAndRemembers) {
     LanguageGuard guard;
     w->History()->show();
     const auto japanese = AllTexts(w.get());
-    EXPECT_EQ(w->cmdJIDOU->text(), "自動解法");
-    EXPECT_TRUE(w->mnuJapanese->isChecked());
+    EXPECT_EQ(Ui(*w).cmdJIDOU->text(), "自動解法");
+    EXPECT_TRUE(Ui(*w).mnuJapanese->isChecked());
 
-    w->mnuEnglish->trigger();
+    Ui(*w).mnuEnglish->trigger();
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_EQ(RememberedLanguage(), Language::English);
-    EXPECT_TRUE(w->mnuEnglish->isChecked());
-    EXPECT_FALSE(w->mnuJapanese->isChecked());
-    EXPECT_EQ(w->cmdJIDOU->text(), "Auto solve");
-    EXPECT_EQ(w->mnuFILE->title(), "&File");
-    EXPECT_EQ(w->mnuHOZON->text(), "Save");
+    EXPECT_TRUE(Ui(*w).mnuEnglish->isChecked());
+    EXPECT_FALSE(Ui(*w).mnuJapanese->isChecked());
+    EXPECT_EQ(Ui(*w).cmdJIDOU->text(), "Auto solve");
+    EXPECT_EQ(Ui(*w).mnuFILE->title(), "&File");
+    EXPECT_EQ(Ui(*w).mnuHOZON->text(), "Save");
     EXPECT_EQ(w->History()->windowTitle(), "Turn history 444");
     EXPECT_EQ(w->History()->cmdCLEAR->text(), "Clear");
-    EXPECT_EQ(w->lblM1->text(), "Manual mode");
-    EXPECT_EQ(w->Frame1->title(), "  Whole-cube turns ");
+    EXPECT_EQ(Ui(*w).lblM1->text(), "Manual mode");
+    EXPECT_EQ(Ui(*w).Frame1->title(), "  Whole-cube turns ");
     // The names of the languages and their menu read the same in both.
-    EXPECT_EQ(w->mnuLanguage->title(), "言語 / Language");
-    EXPECT_EQ(w->mnuJapanese->text(), "日本語");
+    EXPECT_EQ(Ui(*w).mnuLanguage->title(), "言語 / Language");
+    EXPECT_EQ(Ui(*w).mnuJapanese->text(), "日本語");
     // A text the program sets later is translated too, and the mode line grows with it.
     w->SetModeCaption([] { return StageCaption("白の面を揃えます。エッジキューブを配置します。"); });
-    EXPECT_EQ(w->lblM1->text(), "Solving the white face. Placing the edges.");
-    EXPECT_GE(w->lblM1->width(), w->lblM1->sizeHint().width());
+    EXPECT_EQ(Ui(*w).lblM1->text(), "Solving the white face. Placing the edges.");
+    EXPECT_GE(Ui(*w).lblM1->width(), Ui(*w).lblM1->sizeHint().width());
     // Message boxes are asked in Japanese and shown in English.
     {
         MessageAnswers answers({false});
-        w->mnuHOZON->trigger();
+        Ui(*w).mnuHOZON->trigger();
         ASSERT_EQ(answers.shown.size(), 1u);
         EXPECT_EQ(answers.shown[0].title, "Confirm");
         EXPECT_EQ(answers.shown[0].text, "Save the current cube?");
     }
 
     w->SetModeCaption([] { return CoreText("手動モード"); });
-    w->mnuJapanese->trigger();
+    Ui(*w).mnuJapanese->trigger();
     EXPECT_EQ(RememberedLanguage(), Language::Japanese);
     EXPECT_EQ(AllTexts(w.get()), japanese);
 }
@@ -178,7 +178,7 @@ TEST_F(LanguageInWindow, TheMenuSwitchesEveryWindowAtOnceBothWaysAndRemembers) {
 TEST_F(LanguageInWindow, AWindowOpenedInEnglishIsEnglishWhenShown) {
     LanguageGuard guard;
     SetLanguage(Language::English);
-    w->mnuANIME->trigger();
+    Ui(*w).mnuANIME->trigger();
     auto* anime = w->findChild<QDialog*>("ANIME");
     ASSERT_NE(anime, nullptr);
     EXPECT_EQ(anime->windowTitle(), "Animation settings");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "formula/executor.h"
+#include "main_controls.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "view/surface.h"
@@ -106,3 +107,5 @@ inline void PostClick(QWidget* c) {
 }
 
 }  // namespace vx::testing
+
+using vx::testing::Ui;
