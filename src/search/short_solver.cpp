@@ -130,50 +130,33 @@ std::optional<Cube333> ReadCube333(const Cube& c) {
     return out;
 }
 
-// ---------------------------------------------------------------- the tables
+// ---------------------------------------------------------------- the shared tables
 
-std::mutex gCacheMutex;
-std::optional<std::filesystem::path> gCacheFolder;  // unset: the user's cache directory
-std::mutex gTablesMutex;
-std::atomic<bool> gReady{false};
-int gSource = 0;
-double gSeconds = 0;
-
-// Every table the search reads: one immutable object, made once per process.
-struct ShortTables {
-    ShortTables(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
-        : reduction(file, progress, cancel), finish(file) {}
-    ReductionTables reduction;
-    TwoPhaseSolver finish;
+// The window's tables: one ShortTables made on first use and kept for the process, and where its
+// cache file lies. Callers that hold a ShortTables of their own pass it to SolveShort instead.
+struct Shared {
+    std::mutex cacheMutex;
+    std::optional<std::filesystem::path> cacheFolder;  // unset: the user's cache directory
+    std::mutex tablesMutex;
+    std::atomic<bool> ready{false};
+    std::unique_ptr<const ShortTables> tables;
 };
-std::unique_ptr<const ShortTables> gTables;
+Shared& TheShared() {
+    static Shared shared;
+    return shared;
+}
 
-// The tables, loaded or built by the first caller (the others wait); nullptr when `cancel` was set
-// before they were ready. What the cache file lacks (or holds damaged, or of another layout) is
-// built, and the file written again.
-const ShortTables* Tables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
-    std::lock_guard lock(gTablesMutex);
-    if (gReady) return gTables.get();
-    try {
-        const auto start = Clock::now();
-        const std::filesystem::path file = ShortTableCacheFile();
-        auto tables = std::make_unique<const ShortTables>(TableFileReader(file), progress, cancel);
-        const bool built = tables->reduction.Built() || tables->finish.Built();
-        gSource = built ? 1 : 2;
-        if (built && !file.empty()) {
-            std::vector<TableBlock> blocks;
-            tables->reduction.Blocks(blocks);
-            tables->finish.Blocks(blocks);
-            WriteTableFile(file, blocks);
-        }
-        gTables = std::move(tables);
-        gSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        gReady = true;
-    } catch (const TablesCancelled&) {
-        return nullptr;
-    }
-    if (progress) progress(1.0);
-    return gTables.get();
+// The shared tables, loaded or built by the first caller (the others wait); nullptr when `cancel`
+// was set before they were ready.
+const ShortTables* SharedTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
+    Shared& sh = TheShared();
+    std::lock_guard lock(sh.tablesMutex);
+    if (sh.ready) return sh.tables.get();
+    auto tables = ShortTables::Load(ShortTableCacheFile(), progress, cancel);
+    if (!tables) return nullptr;
+    sh.tables = std::move(tables);
+    sh.ready = true;
+    return sh.tables.get();
 }
 
 // ---------------------------------------------------------------- the search
@@ -323,8 +306,8 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 template <typename Choice>
 SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
                           const SearchLimits& limits, std::uint64_t budget, int threads) {
-    const ReductionTables& t = tables.reduction;
-    const TwoPhaseSolver& finisher = tables.finish;
+    const ReductionTables& t = tables.parts().reduction;
+    const TwoPhaseSolver& finisher = tables.parts().finish;
     SearchEnd end;
     Frontier q2{{}, {}, kAfter2}, q3{{}, {}, kAfter3};
     SearchLimits first{limits.deadline, limits.cancel};  // phase 1 takes about a millisecond
@@ -481,15 +464,17 @@ void ApplyTokens(Cube& cube, const std::vector<std::string>& tokens) {
 }
 
 void SetShortTableCacheFolder(const std::filesystem::path& folder) {
-    std::lock_guard lock(gCacheMutex);
-    gCacheFolder = folder;
+    Shared& sh = TheShared();
+    std::lock_guard lock(sh.cacheMutex);
+    sh.cacheFolder = folder;
 }
 
 std::filesystem::path ShortTableCacheFile() {
-    std::lock_guard lock(gCacheMutex);
+    Shared& sh = TheShared();
+    std::lock_guard lock(sh.cacheMutex);
     std::filesystem::path folder;
-    if (gCacheFolder) {
-        folder = *gCacheFolder;
+    if (sh.cacheFolder) {
+        folder = *sh.cacheFolder;
     } else if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) {
         folder = std::filesystem::path(x) / "vorlix444";
     } else if (const char* h = std::getenv("HOME"); h && *h) {
@@ -499,15 +484,62 @@ std::filesystem::path ShortTableCacheFile() {
     return folder / "short-tables.bin";
 }
 
-bool ShortTablesReady() { return gReady; }
-bool PrepareShortTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
-    return Tables(progress, cancel) != nullptr;
-}
-int ShortTablesSource() { return gReady ? gSource : 0; }
-double ShortTablesSeconds() { return gReady ? gSeconds : 0.0; }
-std::size_t ShortTablesBytes() { return gReady ? gTables->reduction.Bytes() + gTables->finish.TableBytes() : 0; }
+struct ShortTables::Parts {
+    Parts(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
+        : reduction(file, progress, cancel), finish(file) {}
+    ReductionTables reduction;
+    TwoPhaseSolver finish;
+};
 
-ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
+ShortTables::ShortTables() = default;
+ShortTables::~ShortTables() = default;
+
+std::unique_ptr<const ShortTables> ShortTables::Load(const std::filesystem::path& cacheFile,
+                                                     const std::function<void(double)>& progress,
+                                                     const std::atomic<bool>* cancel) {
+    const auto start = Clock::now();
+    std::unique_ptr<ShortTables> t(new ShortTables());
+    try {
+        t->parts_ = std::make_unique<const Parts>(TableFileReader(cacheFile), progress, cancel);
+    } catch (const TablesCancelled&) {
+        return nullptr;
+    }
+    t->built_ = t->parts_->reduction.Built() || t->parts_->finish.Built();
+    if (t->built_ && !cacheFile.empty()) {
+        std::vector<TableBlock> blocks;
+        t->parts_->reduction.Blocks(blocks);
+        t->parts_->finish.Blocks(blocks);
+        WriteTableFile(cacheFile, blocks);
+    }
+    t->seconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+    if (progress) progress(1.0);
+    return t;
+}
+
+std::size_t ShortTables::Bytes() const { return parts_->reduction.Bytes() + parts_->finish.TableBytes(); }
+
+bool ShortTablesReady() { return TheShared().ready; }
+bool PrepareShortTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
+    return SharedTables(progress, cancel) != nullptr;
+}
+const ShortTables* SharedShortTables() { return TheShared().ready ? TheShared().tables.get() : nullptr; }
+int ShortTablesSource() {
+    const ShortTables* t = SharedShortTables();
+    return t ? (t->Built() ? 1 : 2) : 0;
+}
+double ShortTablesSeconds() {
+    const ShortTables* t = SharedShortTables();
+    return t ? t->Seconds() : 0.0;
+}
+std::size_t ShortTablesBytes() {
+    const ShortTables* t = SharedShortTables();
+    return t ? t->Bytes() : 0;
+}
+
+namespace {
+
+// A refused or solved position needs no tables (`tables` may then be null).
+ShortSolution Solve(const ShortTables* tables, const vx::Cube& position, const ShortOptions& options) {
     ShortSolution out;
     if (const PositionVerdict verdict = CheckPosition(position); !verdict.ok()) {
         out.refusal = UnsolvableMessage(verdict);
@@ -517,12 +549,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         out.solved = true;
         return out;
     }
-    const ShortTables* tables = Tables({}, options.cancel);  // the time limit counts from here
-    if (!tables) {
-        out.cancelled = out.cut = true;
-        return out;
-    }
-    const ReductionTables& t = tables->reduction;
+    const ReductionTables& t = tables->parts().reduction;
     SearchLimits lim;
     lim.cancel = options.cancel;
     if (options.timeLimit) {
@@ -593,6 +620,23 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
     out.obtm = CountTurns(out.phases);
     out.solved = true;
     return out;
+}
+
+}  // namespace
+
+ShortSolution SolveShort(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options) {
+    return Solve(&tables, position, options);
+}
+
+ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
+    if (!CheckPosition(position).ok() || IsSolved(position)) return Solve(nullptr, position, options);
+    const ShortTables* tables = SharedTables({}, options.cancel);  // the time limit counts from here
+    if (!tables) {
+        ShortSolution out;
+        out.cancelled = out.cut = true;
+        return out;
+    }
+    return Solve(tables, position, options);
 }
 
 }  // namespace vx::search

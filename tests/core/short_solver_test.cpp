@@ -119,6 +119,22 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
     EXPECT_EQ(ShortTablesSource(), 1);  // built: no cache file of an earlier run
     EXPECT_TRUE(std::filesystem::exists(ShortTableCacheFile()));
 
+    // Tables of one's own from the file just written: all taken from it, and they give the shared
+    // tables' solutions. A load cancelled before it starts builds nothing and gives nothing.
+    {
+        const auto own = ShortTables::Load(ShortTableCacheFile());
+        ASSERT_TRUE(own);
+        EXPECT_FALSE(own->Built());
+        EXPECT_EQ(own->Bytes(), ShortTablesBytes());
+        ShortOptions o;
+        o.nodes = 50000;
+        const Cube c = RandomStateCube(4242);
+        const ShortSolution mine = SolveShort(*own, c, o);
+        EXPECT_TRUE(mine.solved && Solves(c, mine));
+        EXPECT_EQ(mine.Formula(), SolveShort(c, o).Formula());
+        const std::atomic<bool> cancelled{true};
+        EXPECT_FALSE(ShortTables::Load({}, {}, &cancelled));
+    }
     // Solved cubes in any orientation: nothing to do.
     for (const char* f : {"", "X+", "Y-Z2", "Z+X-"}) {
         const ShortSolution s = SolveShort(After(f));
