@@ -22,6 +22,14 @@
 #include "solver/solver_host.h"
 
 namespace vx::search {
+
+struct ShortTables::Parts {
+    Parts(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
+        : reduction(file, progress, cancel), finish(file) {}
+    ReductionTables reduction;
+    TwoPhaseSolver finish;
+};
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -164,6 +172,7 @@ const ShortTables* SharedTables(const std::function<void(double)>& progress = {}
 struct Found {
     std::vector<std::string> rotation;
     std::array<std::vector<int>, 3> reduction;
+    std::vector<std::string> turn2;  // the rotation that brings phase 2's end home
     std::vector<std::string> frame;  // the rotation that brings the reduced cube's centres home
     std::vector<int> finish;         // Cube333 moves
     int length = 1000;
@@ -184,6 +193,7 @@ std::string Token333(int m) {
 struct Start {
     std::size_t orientation;
     std::vector<int> moves1, moves2;
+    std::vector<std::string> turn2;  // the rotation after phase 2 that brings its end home
     ReductionState s;
     int last;
     int done;   // moves so far
@@ -263,8 +273,28 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         const int len = from.done + static_cast<int>(f.moves.size());
         const int last = f.moves.empty() ? from.last : f.moves.back();
         if (!third) {
-            const int h = t.Phase3Bound(f.after);
-            r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), f.after, last, len, h, h + kMore3});
+            // An end a quarter turn round the U/D axis away from the goal: turned home first.
+            ReductionState after = f.after;
+            std::vector<std::string> turn;
+            if (!t.Phase2Done(after)) {
+                Cube c = choices[from.orientation].cube;
+                for (int m : from.moves1) ApplySearchMove(c, m);
+                for (int m : f.moves) ApplySearchMove(c, m);
+                for (const char* rotation : {"X+", "X-"}) {
+                    Cube d = c;
+                    ApplyTokens(d, {rotation});
+                    if (t.Phase2Done(ReadReduction(d))) {
+                        after = ReadReduction(d);
+                        turn = {rotation};
+                        break;
+                    }
+                }
+                if (turn.empty()) continue;
+            }
+            const int h = t.Phase3Bound(after);
+            const int before3 = turn.empty() ? last : -1;  // a rotation between: any move may follow
+            r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), std::move(turn), after, before3, len,
+                                    h, h + kMore3});
             continue;
         }
         // A phase-3 end: the 3x3x3 now, within a few nodes.
@@ -272,8 +302,10 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         if (room < 0) continue;
         const Choice& c = choices[from.orientation];
         Cube reduced = c.cube;
-        for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
-            for (int m : *ph) ApplySearchMove(reduced, m);
+        for (int m : from.moves1) ApplySearchMove(reduced, m);
+        for (int m : from.moves2) ApplySearchMove(reduced, m);
+        ApplyTokens(reduced, from.turn2);
+        for (int m : f.moves) ApplySearchMove(reduced, m);
         // The centres may be solved in a frame turned half round an axis: turned back first.
         const std::vector<std::string>* frame = nullptr;
         for (const auto& turn : FrameTurns()) {
@@ -297,7 +329,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         const int total = len + static_cast<int>(finish.moves->size());
         if (total < bestLength) {
             bestLength = total;
-            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *frame, *finish.moves, total});
+            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, from.turn2, *frame, *finish.moves, total});
         }
     }
     return r;
@@ -317,7 +349,7 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
             const int l1 = static_cast<int>(a.moves.size());
             const int h = t.Phase2Bound(a.after);
             const int last = a.moves.empty() ? -1 : a.moves.back();
-            q2.Push(Start{k, std::move(a.moves), {}, a.after, last, l1, h, h + kMore2});
+            q2.Push(Start{k, std::move(a.moves), {}, {}, a.after, last, l1, h, h + kMore2});
         }
         if (first.expired) {
             end.cut = true;
@@ -484,13 +516,6 @@ std::filesystem::path ShortTableCacheFile() {
     return folder / "short-tables.bin";
 }
 
-struct ShortTables::Parts {
-    Parts(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
-        : reduction(file, progress, cancel), finish(file) {}
-    ReductionTables reduction;
-    TwoPhaseSolver finish;
-};
-
 ShortTables::ShortTables() = default;
 ShortTables::~ShortTables() = default;
 
@@ -593,7 +618,7 @@ ShortSolution Solve(const ShortTables* tables, const vx::Cube& position, const S
         static const std::array<const char*, 3> kNames{"センター（一軸）", "センター（三軸）・エッジの組分け", "センター完成・エッジのペア"};
         if (!best.rotation.empty()) phases.push_back({"持ち替え", best.rotation});
         for (std::size_t i = 0; i < 3; ++i) {
-            ShortPhase p{kNames[i], {}};
+            ShortPhase p{kNames[i], i == 2 ? best.turn2 : std::vector<std::string>{}};
             for (int m : best.reduction[i]) p.tokens.push_back(MoveToken(m));
             phases.push_back(std::move(p));
         }

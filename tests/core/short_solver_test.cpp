@@ -151,12 +151,14 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
     // A few wide turns on opposite sides: as many turns back. The reduction ends with the centres
-    // solved in a frame turned half round an axis (what Dw2, Lw2 or Bw2 would reach), and a
-    // reduction a few moves from its goal is searched from its exact distance.
+    // solved in a frame turned half round an axis (what Dw2, Lw2 or Bw2 would reach), phase 2 may
+    // end a quarter turn round the U/D axis away from its goal (what Dw would reach), and a
+    // reduction a few moves from its goal is searched from its exact distance, every way down.
     const struct {
         const char* formula;
         int turns;
-    } kWide[] = {{"Uw2R+Dw2", 3}, {"Rw2F+Lw2", 3}, {"Dw2F2Uw2", 3}, {"Bw2U-Fw2R+", 4}, {"Uw2L+Dw2F+Uw2", 5}};
+    } kWide[] = {{"Uw2R+Dw2", 3}, {"Rw2F+Lw2", 3}, {"Dw2F2Uw2", 3}, {"Bw2U-Fw2R+", 4}, {"Uw2L+Dw2F+Uw2", 5},
+                 {"Dw+R+", 2}, {"R+Dw+F-", 3}};
     for (const auto& w : kWide) {
         const Cube c = After(w.formula);
         const ShortSolution s = SolveShort(c);
