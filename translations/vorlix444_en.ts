@@ -827,6 +827,10 @@ Layer, key for clockwise (+), key for anticlockwise (-):</translation>
         <source>画面のキューブで解いています（タイマーが計測中）</source>
         <translation>Solving the cube on the screen (the timer is running)</translation>
     </message>
+    <message>
+        <source>自動解法の次の一手を、その段階と説明と一緒に示します (Ctrl+H)</source>
+        <translation>Shows the automatic solver&apos;s next move with its stage and what it does (Ctrl+H)</translation>
+    </message>
 </context>
 <context>
     <name>vx::ProgramFiles</name>

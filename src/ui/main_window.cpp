@@ -898,6 +898,7 @@ void MainWindow::UpdateInputLocks() {
         for (auto* c : *arr) c->setVisible(!editing);
     for (QLabel* c : Label3) c->setEnabled(!solving);
     cmdTANTEJUN->setVisible(!solving);
+    cmdHINT->setVisible(!solving);
     UpdateEditMenu();
 }
 
@@ -1081,7 +1082,16 @@ void MainWindow::BuildStudyEntries() {
     mnuPLAYER->setObjectName("mnuPLAYER");
     mnuPLAYER->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(mnuPLAYER, &QAction::triggered, this, &MainWindow::mnuPLAYER_Click);
+    // The button under 短手順で解く, where 中止 stands while a solve runs (it steps aside then).
+    cmdHINT = new QPushButton(client_);
+    cmdHINT->setObjectName("cmdHINT");
+    cmdHINT->setGeometry(TwipsRect(1080, 7680, 1455, 495));
+    cmdHINT->setFont(GothicFont(9.75));
+    cmdHINT->setFocusPolicy(Qt::TabFocus);
+    connect(cmdHINT, &QPushButton::clicked, this, &MainWindow::mnuHINT_Click);
     texts_.Bind([this] {
+        cmdHINT->setText(tr("次の一手"));
+        cmdHINT->setToolTip(tr("自動解法の次の一手を、その段階と説明と一緒に示します (Ctrl+H)"));
         mnuHINT->setText(tr("次の一手"));
         mnuPLAYER->setText(tr("再生…"));
     });

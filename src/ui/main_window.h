@@ -181,6 +181,7 @@ public:
     QPushButton* cmdModosi = nullptr;
     QPushButton* cmdTimer = nullptr;
     QPushButton* cmdTANTEJUN = nullptr;  // 短手順で解く
+    QPushButton* cmdHINT = nullptr;      // 次の一手 (as the menu entry, Ctrl+H)
     QLabel* lblM1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;

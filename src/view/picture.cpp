@@ -7,6 +7,10 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+
+#include <png.h>
+#include <zlib.h>
 
 namespace vx {
 
@@ -155,13 +159,63 @@ QByteArray PictureSvg(const Cube& cube, const PictureOptions& options) {
     return bytes;
 }
 
+namespace {
+
+// What libpng's callbacks reach: the bytes written so far.
+struct PngSink {
+    QByteArray bytes;
+};
+
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<PngSink*>(png_get_io_ptr(png))->bytes.append(reinterpret_cast<const char*>(data),
+                                                             static_cast<qsizetype>(length));
+}
+void FlushPng(png_structp) {}
+
+// libpng's state, made before its error jump is set and only read after it (nothing the jump
+// could leave stale).
+bool WritePngRows(png_structp png, png_infop info, const QImage& rgb, const PngEncoding& how) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()), static_cast<png_uint_32>(rgb.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, how.filters);
+    png_set_compression_level(png, how.level);
+    png_set_compression_strategy(png, how.strategy);
+    png_write_info(png, info);
+    for (int y = 0; y < rgb.height(); ++y) png_write_row(png, const_cast<png_bytep>(rgb.constScanLine(y)));
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+QByteArray EncodePng(const QImage& image, const PngEncoding& how) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    PngSink sink;
+    bool written = false;
+    if (info) {
+        png_set_write_fn(png, &sink, &AppendPng, &FlushPng);
+        written = WritePngRows(png, info, rgb, how);
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return written ? sink.bytes : QByteArray();
+}
+
+QByteArray PicturePng(const Cube& cube, const PictureOptions& options) {
+    return EncodePng(PictureImage(cube, options), PngEncoding{});
+}
+
 PictureWriteResult WritePicture(const Cube& cube, const PictureOptions& options, const QString& path) {
     using Status = PictureWriteResult::Status;
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
     if (!svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return {Status::NotPngOrSvg, {}};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {Status::CannotWrite, file.errorString()};
-    const bool written = svg ? file.write(PictureSvg(cube, options)) >= 0 : PictureImage(cube, options).save(&file, "PNG");
+    const QByteArray bytes = svg ? PictureSvg(cube, options) : PicturePng(cube, options);
+    const bool written = !bytes.isEmpty() && file.write(bytes) == bytes.size();
     if (!written || !file.commit()) return {Status::CannotWrite, file.errorString()};
     return {};
 }

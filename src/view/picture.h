@@ -45,6 +45,18 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
 // The picture as an image, and as the text of an SVG document (polygons with fills and strokes).
 QImage PictureImage(const Cube& cube, const PictureOptions& options);
 QByteArray PictureSvg(const Cube& cube, const PictureOptions& options);
+// How an image is written as PNG: the row filters libpng may choose from (PNG_FILTER_* bits), and
+// zlib's level and strategy. The default is the pictures' own: a picture of flat colours needs no
+// search among filters, and one filter with a fast level loses little size.
+struct PngEncoding {
+    int filters = 0x10;  // PNG_FILTER_SUB
+    int level = 1;
+    int strategy = 0;    // Z_DEFAULT_STRATEGY
+};
+// The image as the bytes of an 8-bit RGB PNG file (empty when libpng fails).
+QByteArray EncodePng(const QImage& image, const PngEncoding& how);
+// The picture as the bytes of a PNG file, encoded as PngEncoding{} says.
+QByteArray PicturePng(const Cube& cube, const PictureOptions& options);
 
 // Why a picture was not written; the window and the command-line tool word it.
 struct PictureWriteResult {

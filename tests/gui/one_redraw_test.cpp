@@ -120,9 +120,38 @@ TEST_F(SeenWindow, TheProgressBarAndTheScrambleLineCoverNothing) {
         EXPECT_GT(bar->geometry().top(), w->lblM1->geometry().top()) << percent;
         QWidget* client = w->lblScramble->parentWidget();
         EXPECT_TRUE(client->rect().contains(w->lblScramble->geometry())) << percent;
-        for (const char* name : {"cmdEND", "cmdTYUSI"})
+        for (const char* name : {"cmdEND", "cmdTYUSI", "cmdHINT"})
             EXPECT_FALSE(w->lblScramble->geometry().intersects(client->findChild<QWidget*>(name)->geometry()))
                 << percent << name;
         w.reset();
     }
+}
+
+// The button 次の一手 covers no other control at any scale, in either language, and steps aside
+// (with 短手順で解く) for 中止 while a solve runs.
+TEST_F(SeenWindow, TheNextMoveButtonCoversNothing) {
+    for (Language language : {Language::Japanese, Language::English}) {
+        SetLanguage(language);
+        for (int percent : {75, 100, 150, 200}) {
+            OpenAt(percent);
+            QWidget* hint = w->cmdHINT;
+            QWidget* client = hint->parentWidget();
+            ASSERT_TRUE(hint->isVisible());
+            EXPECT_TRUE(client->rect().contains(hint->geometry())) << percent;
+            // Its caption fits.
+            EXPECT_LE(hint->fontMetrics().horizontalAdvance(w->cmdHINT->text()), hint->width()) << percent;
+            for (QWidget* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == hint || !other->isVisible()) continue;
+                EXPECT_FALSE(hint->geometry().intersects(other->geometry()))
+                    << percent << " " << other->objectName().toStdString();
+            }
+            // 中止 takes its place while a solve runs.
+            w->Session().SetMode(Mode::StageSolveRunning);
+            EXPECT_FALSE(hint->isVisible()) << percent;
+            w->Session().SetMode(Mode::Idle);
+            EXPECT_TRUE(hint->isVisible()) << percent;
+            w.reset();
+        }
+    }
+    SetLanguage(Language::Japanese);
 }
