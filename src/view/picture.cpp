@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QPainterPath>
 #include <QPen>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -96,7 +97,22 @@ QPolygonF Parallelogram(QPointF corner, QPointF a, QPointF b, double inset) {
 
 QPointF CellCorner(const FaceFrame& f, int cell) { return f.cellOne + f.minor * ((cell - 1) % 4) + f.major * ((cell - 1) / 4); }
 
+// The polygon shrunk towards its middle by `by` (1: the polygon itself, 0: its middle point).
+QPolygonF Shrunk(const QPolygonF& polygon, double by) {
+    QPointF middle;
+    for (const QPointF& pt : polygon) middle += pt;
+    middle /= static_cast<double>(polygon.size());
+    QPolygonF out;
+    for (const QPointF& pt : polygon) out << middle + (pt - middle) * by;
+    return out;
+}
+
 }  // namespace
+
+StickerColor Dimmed(StickerColor c) {
+    const auto part = [c](int shift) { return ((c >> shift) & 0xFF) * 2 / 5; };
+    return static_cast<StickerColor>(part(0) | (part(8) << 8) | (part(16) << 16));
+}
 
 QSize PictureSize(PictureKind kind, int width) {
     const double ratio = kind == PictureKind::Oblique ? kObliqueHeightTwips / kObliqueWidthTwips
@@ -122,14 +138,34 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
     // pixel. Fills alone, no stroked outlines: an export at a large size stays quick.
     const double halfLine = std::max(0.5, options.kind == PictureKind::Oblique ? 15.0 * options.width / kObliqueWidthTwips
                                                                                 : CellPixels(options.width) / 28.0);
+    const bool lighting = options.highlighted.any();
     for (Face face : kAllFaces) {
         const FaceFrame f = FrameOf(options.kind, face, options.width);
         painter.setBrush(Qt::black);
         painter.drawPolygon(Parallelogram(f.cellOne, f.minor * 4, f.major * 4, -halfLine));
         for (int cell = 1; cell <= 16; ++cell) {
-            painter.setBrush(Colour(options.palette.Shown(cube(face, cell))));
+            StickerColor shown = options.palette.Shown(cube(face, cell));
+            if (lighting && !options.highlighted[static_cast<std::size_t>(Sticker(face, cell))]) shown = Dimmed(shown);
+            painter.setBrush(Colour(shown));
             painter.drawPolygon(Parallelogram(CellCorner(f, cell), f.minor, f.major, halfLine));
         }
+    }
+    if (lighting) {
+        // The lit stickers framed black with a white line inside, seen on any colour at any size.
+        QPainterPath black, white;
+        black.setFillRule(Qt::OddEvenFill);
+        white.setFillRule(Qt::OddEvenFill);
+        for (Face face : kAllFaces)
+            for (int cell = 1; cell <= 16; ++cell) {
+                if (!options.highlighted[static_cast<std::size_t>(Sticker(face, cell))]) continue;
+                const QPolygonF outline = StickerOutline(options.kind, face, cell, options.width);
+                black.addPolygon(Shrunk(outline, 1.0));
+                black.addPolygon(Shrunk(outline, 0.78));
+                white.addPolygon(Shrunk(outline, 0.88));
+                white.addPolygon(Shrunk(outline, 0.82));
+            }
+        painter.fillPath(black, Qt::black);
+        painter.fillPath(white, Qt::white);
     }
     painter.restore();
 }

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <bitset>
 
 #include "model/cube.h"
 #include "view/sticker_palette.h"
@@ -26,7 +27,13 @@ struct PictureOptions {
     PictureKind kind = PictureKind::Oblique;
     int width = 480;               // pixels (the height follows the picture's proportions)
     StickerPalette palette;        // the colours (and nothing else) the stickers are shown in
+    // Stickers (flat index, as Sticker(face, cell)) shown lit: when any is, every other sticker is
+    // darkened and the lit ones are framed black with a white line inside (seen on any colour).
+    std::bitset<96> highlighted;
 };
+
+// A colour darkened towards black, keeping its hue: how a sticker that is not lit is shown.
+StickerColor Dimmed(StickerColor c);
 
 // The picture's size in pixels for a width.
 QSize PictureSize(PictureKind kind, int width);
