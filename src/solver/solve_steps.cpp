@@ -87,6 +87,34 @@ bool IsRotation(std::string_view token) {
 
 const PieceSet& PiecesPlacedBy(SolveStep step) { return PieceTable()[static_cast<std::size_t>(step)]; }
 
+const PieceSet& PiecesPlacedByPhase(std::string_view phase) {
+    // The short solver works in the frame where each face shows its own colour: the first phase
+    // gathers the centres of U's and D's colours, the next two place every centre and edge, the
+    // last (or the fallback) every piece.
+    static const PieceSet none;
+    static const PieceSet upDownCentres = [] {
+        PieceSet p;
+        p.centres = {W, Y};
+        return p;
+    }();
+    static const PieceSet centresAndEdges = [] {
+        PieceSet p;
+        p.centres = {W, R, B, O, G, Y};
+        p.edges = PiecesPlacedBy(SolveStep::EdgePairing).edges;
+        return p;
+    }();
+    static const PieceSet everything = [] {
+        PieceSet p = centresAndEdges;
+        p.corners = PiecesPlacedBy(SolveStep::FirstLayerCorners).corners;
+        for (const auto& c : PiecesPlacedBy(SolveStep::CornerPermutation).corners) p.corners.push_back(c);
+        return p;
+    }();
+    if (phase == "センター（一軸）") return upDownCentres;
+    if (phase == "センター（三軸）・エッジの組分け" || phase == "センター完成・エッジのペア") return centresAndEdges;
+    if (phase == "3×3×3" || phase == "段階解法") return everything;
+    return none;
+}
+
 std::bitset<96> StickersOf(const Cube& cube, const PieceSet& set) {
     std::bitset<96> marked;
     for (Face f : kAllFaces)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/cube.h"
@@ -25,6 +26,10 @@ struct PieceSet {
 
 // The pieces a step places (the rotation at the end places none).
 const PieceSet& PiecesPlacedBy(SolveStep step);
+// The pieces a phase of the short solver places, by the name the short solver gives it ("センター
+// （一軸）": the centres of the U and D colours; the next phase every centre and edge; 3×3×3 and the
+// stage solver's fallback every piece); none for its rotation or a name it does not give.
+const PieceSet& PiecesPlacedByPhase(std::string_view phase);
 
 // The stickers (flat index 0..95, as Sticker(face, cell)) of the pieces of `set` where they are in
 // `cube`: what a picture outlines, or leaves undimmed, to show them.

@@ -201,59 +201,16 @@ QPolygonF PlayerPicture::StickerAt(Face face, int cell) const {
     return StickerOutline(PictureKind::Oblique, face, cell, PictureWidth()).translated(PictureCorner());
 }
 
-namespace {
-
-// A colour darkened towards black: the dimmed stickers keep their hue, so the picture still reads.
-StickerColor Dimmed(StickerColor c) {
-    const auto part = [c](int shift) { return ((c >> shift) & 0xFF) * 2 / 5; };
-    return static_cast<StickerColor>(part(0) | (part(8) << 8) | (part(16) << 16));
-}
-
-// The polygon shrunk towards its middle by `by` (1: the polygon itself, 0: its middle point).
-QPolygonF Shrunk(const QPolygonF& polygon, double by) {
-    QPointF middle;
-    for (const QPointF& pt : polygon) middle += pt;
-    middle /= static_cast<double>(polygon.size());
-    QPolygonF out;
-    for (const QPointF& pt : polygon) out << middle + (pt - middle) * by;
-    return out;
-}
-
-}  // namespace
 
 void PlayerPicture::Paint(QPainter& p) const {
     p.fillRect(rect(), Qt::white);
-    const int width = PictureWidth();
     p.save();
     p.translate(PictureCorner());
-    const bool lighting = highlight_ && highlighted_.any();
-    // The colours are the palette's; with a highlight, every sticker not lit is drawn darkened.
-    Cube shown = cube_;
-    for (std::size_t i = 0; i < shown.s.size(); ++i) {
-        shown.s[i] = palette.Shown(shown.s[i]);
-        if (lighting && !highlighted_[i]) shown.s[i] = Dimmed(shown.s[i]);
-    }
     PictureOptions options;
-    options.width = width;  // the standard palette: the colours above are drawn as they are
-    PaintPicture(p, shown, options);
-    if (lighting) {
-        // The lit stickers framed black with a white line inside, seen on any colour at any size.
-        QPainterPath black, white;
-        black.setFillRule(Qt::OddEvenFill);
-        white.setFillRule(Qt::OddEvenFill);
-        for (Face face : kAllFaces)
-            for (int cell = 1; cell <= 16; ++cell) {
-                if (!highlighted_[static_cast<std::size_t>(Sticker(face, cell))]) continue;
-                const QPolygonF outline = StickerOutline(PictureKind::Oblique, face, cell, width);
-                black.addPolygon(Shrunk(outline, 1.0));
-                black.addPolygon(Shrunk(outline, 0.78));
-                white.addPolygon(Shrunk(outline, 0.88));
-                white.addPolygon(Shrunk(outline, 0.82));
-            }
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.fillPath(black, Qt::black);
-        p.fillPath(white, Qt::white);
-    }
+    options.width = PictureWidth();
+    options.palette = palette;
+    if (highlight_) options.highlighted = highlighted_;
+    PaintPicture(p, cube_, options);
     p.restore();
 }
 
@@ -614,8 +571,11 @@ void PlayerWindow::FillStages() {
 
 std::bitset<96> PlayerWindow::Highlighted() const {
     const std::optional<std::size_t> part = script_.PartAt(step_);
-    if (!part || script_.parts[*part].kind != PlayerPart::Kind::Step) return {};
-    return StickersOf(ShownCube(), PiecesPlacedBy(script_.parts[*part].step));
+    if (!part) return {};
+    const PlayerPart& p = script_.parts[*part];
+    if (p.kind == PlayerPart::Kind::Step) return StickersOf(ShownCube(), PiecesPlacedBy(p.step));
+    if (p.kind == PlayerPart::Kind::Phase) return StickersOf(ShownCube(), PiecesPlacedByPhase(p.phase));
+    return {};
 }
 
 void PlayerWindow::ShowStep() {
@@ -742,6 +702,8 @@ QString PlayerWindow::ShareText() const {
 bool PlayerWindow::ExportShown(Export what) {
     PictureOptions options;
     options.palette = picture->palette;
+    // The picture as the window shows it: the current stage's pieces lit when 強調 is on.
+    if (chkHighlight->isChecked()) options.highlighted = Highlighted();
     switch (what) {
         case Export::CopyText:
             QGuiApplication::clipboard()->setText(ShareText());

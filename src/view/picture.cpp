@@ -2,11 +2,16 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QPainterPath>
 #include <QPen>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+
+#include <png.h>
+#include <zlib.h>
 
 namespace vx {
 
@@ -92,7 +97,22 @@ QPolygonF Parallelogram(QPointF corner, QPointF a, QPointF b, double inset) {
 
 QPointF CellCorner(const FaceFrame& f, int cell) { return f.cellOne + f.minor * ((cell - 1) % 4) + f.major * ((cell - 1) / 4); }
 
+// The polygon shrunk towards its middle by `by` (1: the polygon itself, 0: its middle point).
+QPolygonF Shrunk(const QPolygonF& polygon, double by) {
+    QPointF middle;
+    for (const QPointF& pt : polygon) middle += pt;
+    middle /= static_cast<double>(polygon.size());
+    QPolygonF out;
+    for (const QPointF& pt : polygon) out << middle + (pt - middle) * by;
+    return out;
+}
+
 }  // namespace
+
+StickerColor Dimmed(StickerColor c) {
+    const auto part = [c](int shift) { return ((c >> shift) & 0xFF) * 2 / 5; };
+    return static_cast<StickerColor>(part(0) | (part(8) << 8) | (part(16) << 16));
+}
 
 QSize PictureSize(PictureKind kind, int width) {
     const double ratio = kind == PictureKind::Oblique ? kObliqueHeightTwips / kObliqueWidthTwips
@@ -118,14 +138,34 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
     // pixel. Fills alone, no stroked outlines: an export at a large size stays quick.
     const double halfLine = std::max(0.5, options.kind == PictureKind::Oblique ? 15.0 * options.width / kObliqueWidthTwips
                                                                                 : CellPixels(options.width) / 28.0);
+    const bool lighting = options.highlighted.any();
     for (Face face : kAllFaces) {
         const FaceFrame f = FrameOf(options.kind, face, options.width);
         painter.setBrush(Qt::black);
         painter.drawPolygon(Parallelogram(f.cellOne, f.minor * 4, f.major * 4, -halfLine));
         for (int cell = 1; cell <= 16; ++cell) {
-            painter.setBrush(Colour(options.palette.Shown(cube(face, cell))));
+            StickerColor shown = options.palette.Shown(cube(face, cell));
+            if (lighting && !options.highlighted[static_cast<std::size_t>(Sticker(face, cell))]) shown = Dimmed(shown);
+            painter.setBrush(Colour(shown));
             painter.drawPolygon(Parallelogram(CellCorner(f, cell), f.minor, f.major, halfLine));
         }
+    }
+    if (lighting) {
+        // The lit stickers framed black with a white line inside, seen on any colour at any size.
+        QPainterPath black, white;
+        black.setFillRule(Qt::OddEvenFill);
+        white.setFillRule(Qt::OddEvenFill);
+        for (Face face : kAllFaces)
+            for (int cell = 1; cell <= 16; ++cell) {
+                if (!options.highlighted[static_cast<std::size_t>(Sticker(face, cell))]) continue;
+                const QPolygonF outline = StickerOutline(options.kind, face, cell, options.width);
+                black.addPolygon(Shrunk(outline, 1.0));
+                black.addPolygon(Shrunk(outline, 0.78));
+                white.addPolygon(Shrunk(outline, 0.88));
+                white.addPolygon(Shrunk(outline, 0.82));
+            }
+        painter.fillPath(black, Qt::black);
+        painter.fillPath(white, Qt::white);
     }
     painter.restore();
 }
@@ -155,13 +195,63 @@ QByteArray PictureSvg(const Cube& cube, const PictureOptions& options) {
     return bytes;
 }
 
+namespace {
+
+// What libpng's callbacks reach: the bytes written so far.
+struct PngSink {
+    QByteArray bytes;
+};
+
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<PngSink*>(png_get_io_ptr(png))->bytes.append(reinterpret_cast<const char*>(data),
+                                                             static_cast<qsizetype>(length));
+}
+void FlushPng(png_structp) {}
+
+// libpng's state, made before its error jump is set and only read after it (nothing the jump
+// could leave stale).
+bool WritePngRows(png_structp png, png_infop info, const QImage& rgb, const PngEncoding& how) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()), static_cast<png_uint_32>(rgb.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, how.filters);
+    png_set_compression_level(png, how.level);
+    png_set_compression_strategy(png, how.strategy);
+    png_write_info(png, info);
+    for (int y = 0; y < rgb.height(); ++y) png_write_row(png, const_cast<png_bytep>(rgb.constScanLine(y)));
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+QByteArray EncodePng(const QImage& image, const PngEncoding& how) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    PngSink sink;
+    bool written = false;
+    if (info) {
+        png_set_write_fn(png, &sink, &AppendPng, &FlushPng);
+        written = WritePngRows(png, info, rgb, how);
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return written ? sink.bytes : QByteArray();
+}
+
+QByteArray PicturePng(const Cube& cube, const PictureOptions& options) {
+    return EncodePng(PictureImage(cube, options), PngEncoding{});
+}
+
 PictureWriteResult WritePicture(const Cube& cube, const PictureOptions& options, const QString& path) {
     using Status = PictureWriteResult::Status;
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
     if (!svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return {Status::NotPngOrSvg, {}};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {Status::CannotWrite, file.errorString()};
-    const bool written = svg ? file.write(PictureSvg(cube, options)) >= 0 : PictureImage(cube, options).save(&file, "PNG");
+    const QByteArray bytes = svg ? PictureSvg(cube, options) : PicturePng(cube, options);
+    const bool written = !bytes.isEmpty() && file.write(bytes) == bytes.size();
     if (!written || !file.commit()) return {Status::CannotWrite, file.errorString()};
     return {};
 }

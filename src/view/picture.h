@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <bitset>
 
 #include "model/cube.h"
 #include "view/sticker_palette.h"
@@ -26,7 +27,13 @@ struct PictureOptions {
     PictureKind kind = PictureKind::Oblique;
     int width = 480;               // pixels (the height follows the picture's proportions)
     StickerPalette palette;        // the colours (and nothing else) the stickers are shown in
+    // Stickers (flat index, as Sticker(face, cell)) shown lit: when any is, every other sticker is
+    // darkened and the lit ones are framed black with a white line inside (seen on any colour).
+    std::bitset<96> highlighted;
 };
+
+// A colour darkened towards black, keeping its hue: how a sticker that is not lit is shown.
+StickerColor Dimmed(StickerColor c);
 
 // The picture's size in pixels for a width.
 QSize PictureSize(PictureKind kind, int width);
@@ -45,6 +52,18 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
 // The picture as an image, and as the text of an SVG document (polygons with fills and strokes).
 QImage PictureImage(const Cube& cube, const PictureOptions& options);
 QByteArray PictureSvg(const Cube& cube, const PictureOptions& options);
+// How an image is written as PNG: the row filters libpng may choose from (PNG_FILTER_* bits), and
+// zlib's level and strategy. The default is the pictures' own: a picture of flat colours needs no
+// search among filters, and one filter with a fast level loses little size.
+struct PngEncoding {
+    int filters = 0x10;  // PNG_FILTER_SUB
+    int level = 1;
+    int strategy = 0;    // Z_DEFAULT_STRATEGY
+};
+// The image as the bytes of an 8-bit RGB PNG file (empty when libpng fails).
+QByteArray EncodePng(const QImage& image, const PngEncoding& how);
+// The picture as the bytes of a PNG file, encoded as PngEncoding{} says.
+QByteArray PicturePng(const Cube& cube, const PictureOptions& options);
 
 // Why a picture was not written; the window and the command-line tool word it.
 struct PictureWriteResult {

@@ -283,3 +283,39 @@ TEST(Hint, AMoveOffThePlanIsSolvedAfreshAndTheEndsAreNamed) {
     EXPECT_EQ(planner.Next(wrong).kind, Hint::Kind::Refused);
     EXPECT_TRUE(planner.Next(wrong).tokens.empty());
 }
+
+// The short solver's phases by their names: the centres of U's and D's colours first, then every
+// centre and edge, then every piece; nothing for the rotation or an unknown name.
+TEST(SolveSteps, PiecesOfTheShortSolversPhases) {
+    std::bitset<96> upDownCentres, centres, wings;
+    for (Face f : kAllFaces)
+        for (int cell = 1; cell <= 16; ++cell) {
+            const bool centre = cell == 6 || cell == 7 || cell == 10 || cell == 11;
+            const auto i = static_cast<std::size_t>(Sticker(f, cell));
+            if (centre && (f == Face::U || f == Face::D)) upDownCentres.set(i);
+            if (centre) centres.set(i);
+            const bool corner = cell == 1 || cell == 4 || cell == 13 || cell == 16;
+            if (!centre && !corner) wings.set(i);  // the wings
+        }
+    struct Case {
+        const char* phase;
+        std::bitset<96> lit;  // on the solved cube
+    };
+    for (const Case& c : {Case{"持ち替え", {}}, Case{"センター（一軸）", upDownCentres},
+                          Case{"センター（三軸）・エッジの組分け", centres | wings},
+                          Case{"センター完成・エッジのペア", centres | wings},
+                          Case{"3×3×3", std::bitset<96>().set()}, Case{"段階解法", std::bitset<96>().set()},
+                          Case{"no such phase", {}}})
+        EXPECT_EQ(StickersOf(SolvedCube(), PiecesPlacedByPhase(c.phase)), c.lit) << c.phase;
+    // Pieces are found by their colours wherever they are: one turn moves the lit stickers with them.
+    MainState st = HeadlessState();
+    HeadlessHooks hooks(st);
+    Shikiset(st, hooks, "r+");
+    const std::bitset<96> lit = StickersOf(st.CubeState, PiecesPlacedByPhase("センター（一軸）"));
+    EXPECT_EQ(lit.count(), 8u);
+    EXPECT_NE(lit, upDownCentres);
+    for (std::size_t i = 0; i < 96; ++i)
+        if (lit[i]) {
+            EXPECT_TRUE(st.CubeState.s[i] == FaceColor[0] || st.CubeState.s[i] == FaceColor[5]) << i;
+        }
+}

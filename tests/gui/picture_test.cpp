@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSvgRenderer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -144,6 +146,52 @@ TEST(Picture, PngShowsThePositionInTheChosenColours) {
     const QImage net = PictureImage(cube, options);
     for (const auto& [centre, colour] : NetCentresFromFacelets(cube))
         EXPECT_EQ(ColourOf(net.pixel(centre.toPoint())), colour) << centre.x() << "," << centre.y();
+}
+
+// A highlight in an exported picture: the lit stickers keep their colours inside a black frame with
+// a white line, every other sticker is darkened; the SVG drawn back shows the same as the PNG.
+TEST(Picture, HighlightedStickersKeepTheirColoursInAFrameTheOthersAreDimmed) {
+    const Cube cube = Scrambled();
+    PictureOptions options;
+    options.width = 1600;  // stickers large enough for the frame's lines to be read pixel by pixel
+    for (int cell = 1; cell <= 16; ++cell) options.highlighted.set(static_cast<std::size_t>(Sticker(Face::U, cell)));
+    options.highlighted.set(static_cast<std::size_t>(Sticker(Face::F, 6)));
+    const QImage png = QImage::fromData(PicturePng(cube, options), "PNG");
+    ASSERT_FALSE(png.isNull());
+    QSvgRenderer svg(PictureSvg(cube, options));
+    QImage drawn(PictureSize(PictureKind::Oblique, options.width), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        svg.render(&painter);
+    }
+    for (Face face : kAllFaces)
+        for (int cell = 1; cell <= 16; ++cell) {
+            const bool lit = options.highlighted[static_cast<std::size_t>(Sticker(face, cell))];
+            const StickerColor colour = options.palette.Shown(cube(face, cell));
+            const StickerColor fill = lit ? colour : Dimmed(colour);
+            const QPolygonF outline = StickerOutline(PictureKind::Oblique, face, cell, options.width);
+            QPointF middle;
+            for (const QPointF& pt : outline) middle += pt / 4.0;
+            // Towards the middle of the sticker's first side: its fill, then (lit only) the white line
+            // and the black frame.
+            const QPointF side = (outline[0] + outline[1]) / 2.0;
+            const auto at = [&](double part) { return (middle + (side - middle) * part).toPoint(); };
+            const std::string where = std::string(1, FaceLetter(face)) + std::to_string(cell);
+            EXPECT_EQ(ColourOf(png.pixel(middle.toPoint())), fill) << where;
+            EXPECT_EQ(ColourOf(drawn.pixel(middle.toPoint())), fill) << where;
+            EXPECT_EQ(ColourOf(png.pixel(at(0.6))), fill) << where;
+            // The white line is a few pixels wide: its middle may still take a little of the edges' smoothing.
+            const QRgb line = png.pixel(at(0.85));
+            if (lit) {
+                EXPECT_GE(std::min({qRed(line), qGreen(line), qBlue(line)}), 0xD0) << where;
+            } else {
+                EXPECT_EQ(ColourOf(line), fill) << where;
+            }
+            if (lit) {
+                EXPECT_EQ(ColourOf(png.pixel(at(0.94))), 0u) << where;
+            }
+        }
 }
 
 TEST(Picture, SvgIsPolygonsFilledWithThePositionsColours) {

@@ -379,6 +379,46 @@ TEST_F(PlayerTest, StageSolveLinesCountTheStepsAndThePlayerPlaysTheLastSolve) {
     p->LeaveBack();
 }
 
+// The short solver's phases light their pieces as the stages do: the first phase the centres of
+// U's and D's colours, the last every piece; the picture shows the same.
+TEST_F(PlayerTest, ShortSolverPhasesHighlightTheirPieces) {
+    PlayerWindow* p = OpenPlayer();
+    ASSERT_TRUE(p);
+    PlayerScript script;
+    script.start = start;
+    script.tokens = {"r+", "U+", "R-"};
+    PlayerPart first;
+    first.kind = PlayerPart::Kind::Phase;
+    first.phase = "センター（一軸）";
+    first.count = 1;
+    PlayerPart last = first;
+    last.phase = "3×3×3";
+    last.first = 1;
+    last.count = 2;
+    script.parts = {first, last};
+    p->Load(script);
+    for (std::size_t k : {0u, 1u, 2u, 3u}) {
+        p->StepTo(k);
+        const std::bitset<96> lit = p->Highlighted();
+        const std::string phase = k == 0 ? "センター（一軸）" : "3×3×3";
+        EXPECT_EQ(lit, StickersOf(p->ShownCube(), PiecesPlacedByPhase(phase))) << k;
+        EXPECT_EQ(lit.count(), k == 0 ? 8u : 96u) << k;
+    }
+    p->StepTo(0);
+    // The picture: a lit sticker in its colour, the others darkened.
+    const QImage shot = p->picture->Image();
+    for (Face f : kAllFaces)
+        for (int cell = 1; cell <= 16; ++cell) {
+            const QPoint at = p->picture->StickerAt(f, cell).boundingRect().center().toPoint();
+            const StickerColor colour = p->picture->palette.Shown(p->ShownCube()(f, cell));
+            const bool lit = p->Highlighted()[static_cast<std::size_t>(Sticker(f, cell))];
+            const QRgb v = shot.pixel(at);
+            EXPECT_EQ(static_cast<StickerColor>(qRed(v) | (qGreen(v) << 8) | (qBlue(v) << 16)), lit ? colour : Dimmed(colour))
+                << FaceLetter(f) << cell;
+        }
+    p->LeaveBack();
+}
+
 // 書き出し: the picture of the step shown written as PNG and SVG and read back shows the stickers of
 // that position (the SVG as polygons filled with their colours); the share text holds the moves in
 // the chosen notation and the counts; a name without .png or .svg is refused with a message.
@@ -397,6 +437,9 @@ TEST_F(PlayerTest, ExportWritesThePositionShown) {
     ASSERT_FALSE(png.isNull());
     PictureOptions options;
     options.palette = p->picture->palette;
+    // As the window shows it: the stage's pieces lit (強調 is on).
+    options.highlighted = p->Highlighted();
+    ASSERT_TRUE(options.highlighted.any());
     const QImage expected = PictureImage(shown, options);
     ASSERT_EQ(png.size(), expected.size());
     for (Face f : kAllFaces)
@@ -413,6 +456,15 @@ TEST_F(PlayerTest, ExportWritesThePositionShown) {
     options.kind = PictureKind::Net;
     EXPECT_EQ(text, PictureSvg(shown, options));
     EXPECT_TRUE(text.contains("<polygon") || text.contains("<path"));
+
+    // 強調 off: the export shows every sticker in its own colour.
+    p->chkHighlight->setChecked(false);
+    answer = dir.filePath("plain.png");
+    ASSERT_TRUE(p->ExportShown(PlayerWindow::Export::PictureFile));
+    options.kind = PictureKind::Oblique;
+    options.highlighted.reset();
+    EXPECT_EQ(QImage(answer), PictureImage(shown, options).convertToFormat(QImage(answer).format()));
+    p->chkHighlight->setChecked(true);
 
     MessageAnswers answers;
     answer = dir.filePath("step.jpg");
