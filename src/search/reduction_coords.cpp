@@ -1,5 +1,6 @@
 #include "search/reduction_coords.h"
 
+#include "model/turns.h"
 #include "solver/letter_tables.h"
 
 namespace vx::search {
@@ -84,6 +85,31 @@ std::uint32_t ColourMask(const ReductionState& s, int colour) {
     for (int c = 0; c < 24; ++c)
         if (s.centre[static_cast<std::size_t>(c)] == colour) m |= 1u << c;
     return m;
+}
+
+SlotTurn RotationSlots(std::string_view layer, std::string_view direction) {
+    const PieceMaps& p = Pieces();
+    const QuarterTurn* t = FindTurn(layer, direction);
+    std::array<std::uint8_t, 96> dest{};
+    for (int i = 0; i < 96; ++i) dest[t->from[static_cast<std::size_t>(i)]] = static_cast<std::uint8_t>(i);
+    SlotTurn out;
+    for (std::size_t k = 0; k < 24; ++k) {
+        const std::uint8_t to = dest[p.centreSticker[k]];
+        for (std::size_t j = 0; j < 24; ++j)
+            if (p.centreSticker[j] == to) out.centreTo[k] = static_cast<std::uint8_t>(j);
+        const std::uint8_t wingTo = dest[p.wingSticker[k][0]];
+        for (std::size_t j = 0; j < 24; ++j)
+            if (p.wingSticker[j][0] == wingTo || p.wingSticker[j][1] == wingTo) out.wingTo[k] = static_cast<std::uint8_t>(j);
+    }
+    out.wingParity = Parity(out.wingTo.data(), 24);
+    return out;
+}
+
+std::uint32_t MapMask(const std::array<std::uint8_t, 24>& to, std::uint32_t mask) {
+    std::uint32_t out = 0;
+    for (std::size_t k = 0; k < 24; ++k)
+        if (mask >> k & 1) out |= 1u << to[k];
+    return out;
 }
 
 void NearTable::StartBuild() {

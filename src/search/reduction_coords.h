@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "search/reduction_state.h"
@@ -90,6 +91,16 @@ inline const MaskMoves& MM() {
 
 // The centre slots holding a colour.
 std::uint32_t ColourMask(const ReductionState& s, int colour);
+
+// Where a rotation of the whole cube (a rotation token's layer and direction, "X" "+") sends each
+// centre slot and each wing slot, and the parity of its wing permutation.
+struct SlotTurn {
+    std::array<std::uint8_t, 24> centreTo{}, wingTo{};
+    int wingParity = 0;
+};
+SlotTurn RotationSlots(std::string_view layer, std::string_view direction);
+// A mask of slots moved by a slot map.
+std::uint32_t MapMask(const std::array<std::uint8_t, 24>& to, std::uint32_t mask);
 
 // Every 65,536 states a build looks at its cancel flag.
 inline void CheckCancel(std::size_t head, const std::atomic<bool>* cancel) {

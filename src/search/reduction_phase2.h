@@ -47,6 +47,8 @@ public:
             if (MM().highMask >> s.wing[static_cast<std::size_t>(w)] & 1) x.hi |= 1u << w;
         return x;
     }
+    // Whether s is one of the goals in the frame itself (not a quarter turn away from it).
+    static bool Done(const ReductionState& s, const Phase3& phase3);
     // Whether phase 1 has left this state (the U/D colours on U and D).
     static bool Reached(const State& x) { return (x.fb & ~(kFBSlots | kRLSlots)) == 0 && (x.u & ~kUDSlots) == 0; }
 
@@ -85,7 +87,9 @@ private:
                static_cast<std::uint64_t>(x.hi) << 1 | static_cast<std::uint64_t>(x.par);
     }
     // The goals: every F/B colour on F or B, every wing in its class, even parity, and the U/D
-    // centres in an arrangement phase 3 can finish.
+    // centres in an arrangement phase 3 can finish; and the same a quarter turn round the U/D axis
+    // away (a rotation about it, which costs no turn, brings those home before phase 3: what Dw
+    // turns, left out of the moves, would have reached).
     static std::vector<State> Goals(const Phase3& phase3);
     void BuildNear(const Phase3& phase3);
 

@@ -43,6 +43,31 @@ struct Ida {
     std::uint64_t nodes = 0;
     std::uint64_t maxNodes = ~0ull;
 
+    // Every way down the known distances from a near state (as many as are still wanted): the
+    // moves in the search's order that go a step down, else any that does (the distance is exact,
+    // so one always does). True when enough solutions are found.
+    bool WalkDown(const State& y, int left, int before) {
+        if (left == 0) {
+            if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+            return found.size() >= want;
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            bool any = false;
+            for (int m : Phase::kMoves) {
+                if (pass == 0 && !MayFollow(before, m)) continue;
+                const State z = phase.Apply(y, m);
+                if (phase.Near(z) != left - 1) continue;
+                any = true;
+                path.push_back(m);
+                const bool enough = WalkDown(z, left - 1, m);
+                path.pop_back();
+                if (enough) return true;
+            }
+            if (any) break;
+        }
+        return false;
+    }
+
     // True when the search is to end: enough solutions found, or a limit reached.
     bool Dfs(const State& x, int depthLeft, int prev) {
         if ((++nodes & 127) == 0 && ((lim.cancel && lim.cancel->load(std::memory_order_relaxed)) ||
@@ -55,28 +80,7 @@ struct Ida {
             if (d != -2) {
                 // Near the goal the distance is known: finish by walking down it, or stop.
                 if (d < 0 || d > depthLeft) return false;
-                const std::size_t keep = path.size();
-                State y = x;
-                int before = prev;
-                for (int left = d; left > 0; --left) {
-                    // A move in the search's order if one goes a step down, else any that does
-                    // (the distance is exact, so one always does).
-                    int step = -1;
-                    for (int pass = 0; pass < 2 && step < 0; ++pass)
-                        for (int m : Phase::kMoves) {
-                            if (pass == 0 && !MayFollow(before, m)) continue;
-                            if (phase.Near(phase.Apply(y, m)) == left - 1) {
-                                step = m;
-                                break;
-                            }
-                        }
-                    path.push_back(step);
-                    y = phase.Apply(y, step);
-                    before = step;
-                }
-                if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
-                path.resize(keep);
-                return found.size() >= want;
+                return WalkDown(x, d, prev);
             }
         }
         const int h = phase.Bound(x);

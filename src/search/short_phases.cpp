@@ -76,6 +76,8 @@ std::vector<PhaseCandidate> ReductionTables::Phase3At(const ReductionState& s, i
     return reduction::SearchAt(phase3_, s, Phase3::ToState(s, phase3_.ChooseGroups(s)), last, depth, count, maxNodes, lim);
 }
 
+bool ReductionTables::Phase2Done(const ReductionState& s) const { return Phase2::Done(s, phase3_); }
+
 std::size_t ReductionTables::Bytes() const { return phase1_.Bytes() + phase2_.Bytes() + phase3_.Bytes(); }
 
 std::uint64_t ReductionLayoutFingerprint() {
@@ -97,6 +99,7 @@ std::uint64_t ReductionLayoutFingerprint() {
         mix(n);
     for (const ReductionState& g : Phase3::Goals())
         for (auto v : g.centre) mix(static_cast<std::uint64_t>(v) + 300);
+    mix(401);  // phase 2's goals also a quarter turn round the U/D axis away
     return h;
 }
 

@@ -4,7 +4,8 @@
 //   phase 1 (reduction_phase1): the eight U/D-coloured centres onto U and D (all 27 moves)
 //   phase 2 (reduction_phase2): the F/B-coloured centres onto F and B (so R/L onto R and L), every
 //            wing among the slots of its kind (high or low) with an even wing permutation
-//            (outer turns, Uw any power, Rw2, Fw2: U/D centres stay on U and D)
+//            (outer turns, Uw any power, Rw2, Fw2: U/D centres stay on U and D), or all that a
+//            quarter turn round the U/D axis away, which a rotation brings home
 //   phase 3 (reduction_phase3): every centre solved, every edge pair paired, corner and edge
 //            parities matched (outer turns, Uw2, Rw2, Fw2: wings stay among the slots of their
 //            kind); the centres may end solved in a frame turned half round an axis, which a
@@ -58,6 +59,9 @@ public:
     // the goal, else an estimate of it (not a strict bound); 0 before the phase before is done.
     int Phase2Bound(const ReductionState& s) const;
     int Phase3Bound(const ReductionState& s) const;
+    // Whether a phase-2 end is a goal in the frame itself; one that is not is a quarter turn round
+    // the U/D axis away from one, and is turned before phase 3.
+    bool Phase2Done(const ReductionState& s) const;
     std::size_t Bytes() const;
 
 private:

@@ -22,6 +22,14 @@
 #include "solver/solver_host.h"
 
 namespace vx::search {
+
+struct ShortTables::Parts {
+    Parts(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
+        : reduction(file, progress, cancel), finish(file) {}
+    ReductionTables reduction;
+    TwoPhaseSolver finish;
+};
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -130,50 +138,33 @@ std::optional<Cube333> ReadCube333(const Cube& c) {
     return out;
 }
 
-// ---------------------------------------------------------------- the tables
+// ---------------------------------------------------------------- the shared tables
 
-std::mutex gCacheMutex;
-std::optional<std::filesystem::path> gCacheFolder;  // unset: the user's cache directory
-std::mutex gTablesMutex;
-std::atomic<bool> gReady{false};
-int gSource = 0;
-double gSeconds = 0;
-
-// Every table the search reads: one immutable object, made once per process.
-struct ShortTables {
-    ShortTables(const TableFileReader& file, const std::function<void(double)>& progress, const std::atomic<bool>* cancel)
-        : reduction(file, progress, cancel), finish(file) {}
-    ReductionTables reduction;
-    TwoPhaseSolver finish;
+// The window's tables: one ShortTables made on first use and kept for the process, and where its
+// cache file lies. Callers that hold a ShortTables of their own pass it to SolveShort instead.
+struct Shared {
+    std::mutex cacheMutex;
+    std::optional<std::filesystem::path> cacheFolder;  // unset: the user's cache directory
+    std::mutex tablesMutex;
+    std::atomic<bool> ready{false};
+    std::unique_ptr<const ShortTables> tables;
 };
-std::unique_ptr<const ShortTables> gTables;
+Shared& TheShared() {
+    static Shared shared;
+    return shared;
+}
 
-// The tables, loaded or built by the first caller (the others wait); nullptr when `cancel` was set
-// before they were ready. What the cache file lacks (or holds damaged, or of another layout) is
-// built, and the file written again.
-const ShortTables* Tables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
-    std::lock_guard lock(gTablesMutex);
-    if (gReady) return gTables.get();
-    try {
-        const auto start = Clock::now();
-        const std::filesystem::path file = ShortTableCacheFile();
-        auto tables = std::make_unique<const ShortTables>(TableFileReader(file), progress, cancel);
-        const bool built = tables->reduction.Built() || tables->finish.Built();
-        gSource = built ? 1 : 2;
-        if (built && !file.empty()) {
-            std::vector<TableBlock> blocks;
-            tables->reduction.Blocks(blocks);
-            tables->finish.Blocks(blocks);
-            WriteTableFile(file, blocks);
-        }
-        gTables = std::move(tables);
-        gSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        gReady = true;
-    } catch (const TablesCancelled&) {
-        return nullptr;
-    }
-    if (progress) progress(1.0);
-    return gTables.get();
+// The shared tables, loaded or built by the first caller (the others wait); nullptr when `cancel`
+// was set before they were ready.
+const ShortTables* SharedTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
+    Shared& sh = TheShared();
+    std::lock_guard lock(sh.tablesMutex);
+    if (sh.ready) return sh.tables.get();
+    auto tables = ShortTables::Load(ShortTableCacheFile(), progress, cancel);
+    if (!tables) return nullptr;
+    sh.tables = std::move(tables);
+    sh.ready = true;
+    return sh.tables.get();
 }
 
 // ---------------------------------------------------------------- the search
@@ -181,6 +172,7 @@ const ShortTables* Tables(const std::function<void(double)>& progress = {}, cons
 struct Found {
     std::vector<std::string> rotation;
     std::array<std::vector<int>, 3> reduction;
+    std::vector<std::string> turn2;  // the rotation that brings phase 2's end home
     std::vector<std::string> frame;  // the rotation that brings the reduced cube's centres home
     std::vector<int> finish;         // Cube333 moves
     int length = 1000;
@@ -201,6 +193,7 @@ std::string Token333(int m) {
 struct Start {
     std::size_t orientation;
     std::vector<int> moves1, moves2;
+    std::vector<std::string> turn2;  // the rotation after phase 2 that brings its end home
     ReductionState s;
     int last;
     int done;   // moves so far
@@ -280,8 +273,28 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         const int len = from.done + static_cast<int>(f.moves.size());
         const int last = f.moves.empty() ? from.last : f.moves.back();
         if (!third) {
-            const int h = t.Phase3Bound(f.after);
-            r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), f.after, last, len, h, h + kMore3});
+            // An end a quarter turn round the U/D axis away from the goal: turned home first.
+            ReductionState after = f.after;
+            std::vector<std::string> turn;
+            if (!t.Phase2Done(after)) {
+                Cube c = choices[from.orientation].cube;
+                for (int m : from.moves1) ApplySearchMove(c, m);
+                for (int m : f.moves) ApplySearchMove(c, m);
+                for (const char* rotation : {"X+", "X-"}) {
+                    Cube d = c;
+                    ApplyTokens(d, {rotation});
+                    if (t.Phase2Done(ReadReduction(d))) {
+                        after = ReadReduction(d);
+                        turn = {rotation};
+                        break;
+                    }
+                }
+                if (turn.empty()) continue;
+            }
+            const int h = t.Phase3Bound(after);
+            const int before3 = turn.empty() ? last : -1;  // a rotation between: any move may follow
+            r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), std::move(turn), after, before3, len,
+                                    h, h + kMore3});
             continue;
         }
         // A phase-3 end: the 3x3x3 now, within a few nodes.
@@ -289,8 +302,10 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         if (room < 0) continue;
         const Choice& c = choices[from.orientation];
         Cube reduced = c.cube;
-        for (const std::vector<int>* ph : std::initializer_list<const std::vector<int>*>{&from.moves1, &from.moves2, &f.moves})
-            for (int m : *ph) ApplySearchMove(reduced, m);
+        for (int m : from.moves1) ApplySearchMove(reduced, m);
+        for (int m : from.moves2) ApplySearchMove(reduced, m);
+        ApplyTokens(reduced, from.turn2);
+        for (int m : f.moves) ApplySearchMove(reduced, m);
         // The centres may be solved in a frame turned half round an axis: turned back first.
         const std::vector<std::string>* frame = nullptr;
         for (const auto& turn : FrameTurns()) {
@@ -314,7 +329,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         const int total = len + static_cast<int>(finish.moves->size());
         if (total < bestLength) {
             bestLength = total;
-            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, *frame, *finish.moves, total});
+            r.found.push_back(Found{Orientations()[c.index], {from.moves1, from.moves2, f.moves}, from.turn2, *frame, *finish.moves, total});
         }
     }
     return r;
@@ -323,8 +338,8 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 template <typename Choice>
 SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
                           const SearchLimits& limits, std::uint64_t budget, int threads) {
-    const ReductionTables& t = tables.reduction;
-    const TwoPhaseSolver& finisher = tables.finish;
+    const ReductionTables& t = tables.parts().reduction;
+    const TwoPhaseSolver& finisher = tables.parts().finish;
     SearchEnd end;
     Frontier q2{{}, {}, kAfter2}, q3{{}, {}, kAfter3};
     SearchLimits first{limits.deadline, limits.cancel};  // phase 1 takes about a millisecond
@@ -334,7 +349,7 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
             const int l1 = static_cast<int>(a.moves.size());
             const int h = t.Phase2Bound(a.after);
             const int last = a.moves.empty() ? -1 : a.moves.back();
-            q2.Push(Start{k, std::move(a.moves), {}, a.after, last, l1, h, h + kMore2});
+            q2.Push(Start{k, std::move(a.moves), {}, {}, a.after, last, l1, h, h + kMore2});
         }
         if (first.expired) {
             end.cut = true;
@@ -481,15 +496,17 @@ void ApplyTokens(Cube& cube, const std::vector<std::string>& tokens) {
 }
 
 void SetShortTableCacheFolder(const std::filesystem::path& folder) {
-    std::lock_guard lock(gCacheMutex);
-    gCacheFolder = folder;
+    Shared& sh = TheShared();
+    std::lock_guard lock(sh.cacheMutex);
+    sh.cacheFolder = folder;
 }
 
 std::filesystem::path ShortTableCacheFile() {
-    std::lock_guard lock(gCacheMutex);
+    Shared& sh = TheShared();
+    std::lock_guard lock(sh.cacheMutex);
     std::filesystem::path folder;
-    if (gCacheFolder) {
-        folder = *gCacheFolder;
+    if (sh.cacheFolder) {
+        folder = *sh.cacheFolder;
     } else if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) {
         folder = std::filesystem::path(x) / "vorlix444";
     } else if (const char* h = std::getenv("HOME"); h && *h) {
@@ -499,15 +516,55 @@ std::filesystem::path ShortTableCacheFile() {
     return folder / "short-tables.bin";
 }
 
-bool ShortTablesReady() { return gReady; }
-bool PrepareShortTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
-    return Tables(progress, cancel) != nullptr;
-}
-int ShortTablesSource() { return gReady ? gSource : 0; }
-double ShortTablesSeconds() { return gReady ? gSeconds : 0.0; }
-std::size_t ShortTablesBytes() { return gReady ? gTables->reduction.Bytes() + gTables->finish.TableBytes() : 0; }
+ShortTables::ShortTables() = default;
+ShortTables::~ShortTables() = default;
 
-ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
+std::unique_ptr<const ShortTables> ShortTables::Load(const std::filesystem::path& cacheFile,
+                                                     const std::function<void(double)>& progress,
+                                                     const std::atomic<bool>* cancel) {
+    const auto start = Clock::now();
+    std::unique_ptr<ShortTables> t(new ShortTables());
+    try {
+        t->parts_ = std::make_unique<const Parts>(TableFileReader(cacheFile), progress, cancel);
+    } catch (const TablesCancelled&) {
+        return nullptr;
+    }
+    t->built_ = t->parts_->reduction.Built() || t->parts_->finish.Built();
+    if (t->built_ && !cacheFile.empty()) {
+        std::vector<TableBlock> blocks;
+        t->parts_->reduction.Blocks(blocks);
+        t->parts_->finish.Blocks(blocks);
+        WriteTableFile(cacheFile, blocks);
+    }
+    t->seconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+    if (progress) progress(1.0);
+    return t;
+}
+
+std::size_t ShortTables::Bytes() const { return parts_->reduction.Bytes() + parts_->finish.TableBytes(); }
+
+bool ShortTablesReady() { return TheShared().ready; }
+bool PrepareShortTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
+    return SharedTables(progress, cancel) != nullptr;
+}
+const ShortTables* SharedShortTables() { return TheShared().ready ? TheShared().tables.get() : nullptr; }
+int ShortTablesSource() {
+    const ShortTables* t = SharedShortTables();
+    return t ? (t->Built() ? 1 : 2) : 0;
+}
+double ShortTablesSeconds() {
+    const ShortTables* t = SharedShortTables();
+    return t ? t->Seconds() : 0.0;
+}
+std::size_t ShortTablesBytes() {
+    const ShortTables* t = SharedShortTables();
+    return t ? t->Bytes() : 0;
+}
+
+namespace {
+
+// A refused or solved position needs no tables (`tables` may then be null).
+ShortSolution Solve(const ShortTables* tables, const vx::Cube& position, const ShortOptions& options) {
     ShortSolution out;
     if (const PositionVerdict verdict = CheckPosition(position); !verdict.ok()) {
         out.refusal = UnsolvableMessage(verdict);
@@ -517,12 +574,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         out.solved = true;
         return out;
     }
-    const ShortTables* tables = Tables({}, options.cancel);  // the time limit counts from here
-    if (!tables) {
-        out.cancelled = out.cut = true;
-        return out;
-    }
-    const ReductionTables& t = tables->reduction;
+    const ReductionTables& t = tables->parts().reduction;
     SearchLimits lim;
     lim.cancel = options.cancel;
     if (options.timeLimit) {
@@ -566,7 +618,7 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
         static const std::array<const char*, 3> kNames{"センター（一軸）", "センター（三軸）・エッジの組分け", "センター完成・エッジのペア"};
         if (!best.rotation.empty()) phases.push_back({"持ち替え", best.rotation});
         for (std::size_t i = 0; i < 3; ++i) {
-            ShortPhase p{kNames[i], {}};
+            ShortPhase p{kNames[i], i == 2 ? best.turn2 : std::vector<std::string>{}};
             for (int m : best.reduction[i]) p.tokens.push_back(MoveToken(m));
             phases.push_back(std::move(p));
         }
@@ -593,6 +645,23 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) 
     out.obtm = CountTurns(out.phases);
     out.solved = true;
     return out;
+}
+
+}  // namespace
+
+ShortSolution SolveShort(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options) {
+    return Solve(&tables, position, options);
+}
+
+ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
+    if (!CheckPosition(position).ok() || IsSolved(position)) return Solve(nullptr, position, options);
+    const ShortTables* tables = SharedTables({}, options.cancel);  // the time limit counts from here
+    if (!tables) {
+        ShortSolution out;
+        out.cancelled = out.cut = true;
+        return out;
+    }
+    return Solve(tables, position, options);
 }
 
 }  // namespace vx::search

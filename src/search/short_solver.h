@@ -9,6 +9,7 @@
 #include <optional>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,15 +62,45 @@ struct ShortOptions {
 };
 inline constexpr std::uint64_t kLateFactor = 20;
 
-// True once the tables exist in memory.
+// Every table the search reads: immutable once made, mostly views of the mapped cache file.
+class ShortTables {
+public:
+    // Maps the cache file read-only (an empty path: none) and takes the tables it holds with their
+    // checks passed; builds what it lacks, holds damaged or of another layout, and then writes the
+    // file again. progress runs 0..1 while building. nullptr when `cancel` was set meanwhile.
+    static std::unique_ptr<const ShortTables> Load(const std::filesystem::path& cacheFile,
+                                                   const std::function<void(double)>& progress = {},
+                                                   const std::atomic<bool>* cancel = nullptr);
+    ~ShortTables();
+    ShortTables(const ShortTables&) = delete;
+    ShortTables& operator=(const ShortTables&) = delete;
+    bool Built() const { return built_; }       // some table was built (not all from the file)
+    double Seconds() const { return seconds_; }  // what loading or building took
+    std::size_t Bytes() const;
+    // The reduction phases' tables and the 3x3x3's (search/short_phases.h, search/two_phase.h).
+    struct Parts;
+    const Parts& parts() const { return *parts_; }
+
+private:
+    ShortTables();
+    std::unique_ptr<const Parts> parts_;
+    bool built_ = false;
+    double seconds_ = 0;
+};
+
+// Solves a position with the given tables: refuses one that turns cannot reach, returns 0 turns
+// for a solved cube (in any orientation), otherwise the shortest solution found within the
+// options' budget and limit, never nothing. Thread-safe and pure.
+ShortSolution SolveShort(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options = {});
+
+// The window's tables, shared by the process: one ShortTables made on first use from the cache
+// file below and kept. True once they exist in memory.
 bool ShortTablesReady();
 // Loads the tables from the cache file or builds them (and writes the file); progress runs 0..1.
 // Safe from a worker thread; a second caller waits for the first. False when `cancel` was set
 // before they were ready (a later call starts again).
 bool PrepareShortTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
-// Solves a position: refuses one that turns cannot reach, returns 0 turns for a solved cube (in any
-// orientation), otherwise the shortest solution found within the time limit, never nothing.
-// Thread-safe and pure (prepares the tables if they are not ready).
+// SolveShort with the shared tables (prepared first if they are not ready).
 ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options = {});
 
 // The cache file: <folder>/short-tables.bin, the folder $XDG_CACHE_HOME/vorlix444 (or
@@ -77,7 +108,9 @@ ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options =
 // switches the cache off).
 void SetShortTableCacheFolder(const std::filesystem::path& folder);
 std::filesystem::path ShortTableCacheFile();
-// How the tables came to be: 0 not yet, 1 built, 2 loaded from the cache file; and the seconds it took.
+// The shared tables once ready, else nullptr.
+const ShortTables* SharedShortTables();
+// How the shared tables came to be: 0 not yet, 1 built, 2 loaded from the cache file; and the seconds it took.
 int ShortTablesSource();
 double ShortTablesSeconds();
 std::size_t ShortTablesBytes();

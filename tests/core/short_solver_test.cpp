@@ -119,6 +119,22 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
     EXPECT_EQ(ShortTablesSource(), 1);  // built: no cache file of an earlier run
     EXPECT_TRUE(std::filesystem::exists(ShortTableCacheFile()));
 
+    // Tables of one's own from the file just written: all taken from it, and they give the shared
+    // tables' solutions. A load cancelled before it starts builds nothing and gives nothing.
+    {
+        const auto own = ShortTables::Load(ShortTableCacheFile());
+        ASSERT_TRUE(own);
+        EXPECT_FALSE(own->Built());
+        EXPECT_EQ(own->Bytes(), ShortTablesBytes());
+        ShortOptions o;
+        o.nodes = 50000;
+        const Cube c = RandomStateCube(4242);
+        const ShortSolution mine = SolveShort(*own, c, o);
+        EXPECT_TRUE(mine.solved && Solves(c, mine));
+        EXPECT_EQ(mine.Formula(), SolveShort(c, o).Formula());
+        const std::atomic<bool> cancelled{true};
+        EXPECT_FALSE(ShortTables::Load({}, {}, &cancelled));
+    }
     // Solved cubes in any orientation: nothing to do.
     for (const char* f : {"", "X+", "Y-Z2", "Z+X-"}) {
         const ShortSolution s = SolveShort(After(f));
@@ -135,12 +151,14 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         EXPECT_EQ(CountTurns(s), s.obtm);
     }
     // A few wide turns on opposite sides: as many turns back. The reduction ends with the centres
-    // solved in a frame turned half round an axis (what Dw2, Lw2 or Bw2 would reach), and a
-    // reduction a few moves from its goal is searched from its exact distance.
+    // solved in a frame turned half round an axis (what Dw2, Lw2 or Bw2 would reach), phase 2 may
+    // end a quarter turn round the U/D axis away from its goal (what Dw would reach), and a
+    // reduction a few moves from its goal is searched from its exact distance, every way down.
     const struct {
         const char* formula;
         int turns;
-    } kWide[] = {{"Uw2R+Dw2", 3}, {"Rw2F+Lw2", 3}, {"Dw2F2Uw2", 3}, {"Bw2U-Fw2R+", 4}, {"Uw2L+Dw2F+Uw2", 5}};
+    } kWide[] = {{"Uw2R+Dw2", 3}, {"Rw2F+Lw2", 3}, {"Dw2F2Uw2", 3}, {"Bw2U-Fw2R+", 4}, {"Uw2L+Dw2F+Uw2", 5},
+                 {"Dw+R+", 2}, {"R+Dw+F-", 3}};
     for (const auto& w : kWide) {
         const Cube c = After(w.formula);
         const ShortSolution s = SolveShort(c);
