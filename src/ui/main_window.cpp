@@ -54,6 +54,7 @@
 #include "ui/translation.h"
 #include "view/click_targets.h"
 #include "view/cube_view_widget.h"
+#include "view/picture.h"
 #include "view/delay.h"
 
 namespace vx {
@@ -859,7 +860,21 @@ const Cube& MainWindow::ShownCube() const {
 
 void MainWindow::RedrawCube() {
     st.Snapshot = st.CubeState;  // the model's contract: what is drawn is what the next turn reads
-    client_->Redraw(ShownCube());
+    if (pictureHighlight_.none()) {
+        client_->Redraw(ShownCube());
+        return;
+    }
+    // The stickers not lit drawn darkened (the palette's colour, dimmed), as the player shows them.
+    Cube shown = ShownCube();
+    for (std::size_t i = 0; i < shown.s.size(); ++i)
+        if (!pictureHighlight_[i]) shown.s[i] = Dimmed(view_->palette.Shown(shown.s[i]));
+    client_->Redraw(shown);
+}
+
+void MainWindow::SetPictureHighlight(const std::bitset<96>& lit) {
+    if (lit == pictureHighlight_) return;
+    pictureHighlight_ = lit;
+    RedrawCube();
 }
 
 void MainWindow::UpdateInputLocks() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,6 +99,10 @@ public:
     void RedrawCube() override;
     // What the picture shows: the colour editor's painting while it is open, else the model.
     const Cube& ShownCube() const;
+    // Stickers the picture shows lit, every other one darkened (the player's current stage on this
+    // window's cube); none: the picture as it is.
+    void SetPictureHighlight(const std::bitset<96>& lit);
+    const std::bitset<96>& PictureHighlight() const { return pictureHighlight_; }
     // While the colour editor is open nothing may turn or replace the cube: the action queue's
     // mode lock refuses every cube-changing input, the turning controls are hidden, and the
     // click areas over the faces give way to painting.
@@ -339,6 +344,7 @@ private:
     bool stopping_ = false;
     WindowTexts texts_;
     std::function<QString()> modeCaption_;
+    std::bitset<96> pictureHighlight_;
     bool paused_ = false;
     bool aborting_ = false;  // 中止 pressed; the running solve unwinds
     bool endWithoutUnload_ = false;

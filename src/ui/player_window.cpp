@@ -563,19 +563,27 @@ void PlayerWindow::FillStages() {
                            .arg(script_.counts.etm));
 }
 
-std::bitset<96> PlayerWindow::Highlighted() const {
+namespace {
+const PieceSet kNoPieces;
+}  // namespace
+
+const PieceSet& PlayerWindow::CurrentPieces() const {
     const std::optional<std::size_t> part = script_.PartAt(step_);
-    if (!part) return {};
+    if (!part) return kNoPieces;
     const PlayerPart& p = script_.parts[*part];
-    if (p.kind == PlayerPart::Kind::Step) return StickersOf(ShownCube(), PiecesPlacedBy(p.step));
-    if (p.kind == PlayerPart::Kind::Phase) return StickersOf(ShownCube(), PiecesPlacedByPhase(p.phase));
-    return {};
+    if (p.kind == PlayerPart::Kind::Step) return PiecesPlacedBy(p.step);
+    if (p.kind == PlayerPart::Kind::Phase) return PiecesPlacedByPhase(p.phase);
+    return kNoPieces;
 }
+
+std::bitset<96> PlayerWindow::Highlighted() const { return StickersOf(ShownCube(), CurrentPieces()); }
 
 void PlayerWindow::ShowStep() {
     const Notation notation = w_.History()->CurrentNotation();
     const std::optional<std::size_t> part = script_.PartAt(step_);
     picture->Show(ShownCube(), Highlighted(), chkHighlight->isChecked());
+    // The main window's picture lights the same pieces where they stand on its cube.
+    if (open_) w_.SetPictureHighlight(chkHighlight->isChecked() ? StickersOf(w_.st.CubeState, CurrentPieces()) : std::bitset<96>());
     // "12 / 148手　次: R+"
     QString text = tr("%1 / %2手").arg(step_).arg(Length());
     // A reconstruction: when the move just shown was made.
@@ -720,6 +728,7 @@ void PlayerWindow::Leave(bool keep) {
     if (timer_->isActive()) timer_->stop();
     if (open_) {
         open_ = false;
+        w_.SetPictureHighlight({});
         CubeSession& session = w_.Session();
         if (session.CurrentMode() == Mode::Playback) session.SetMode(modeBefore_);
         // The cube at the step shown: one replacement, which 元に戻す (Ctrl+Z right after) takes back.

@@ -20,6 +20,7 @@
 #include "notation/metrics.h"
 #include "session/action_table.h"
 #include "solver/solve_step.h"
+#include "solver/solve_steps.h"
 #include "ui/window_texts.h"
 #include "view/sticker_palette.h"
 
@@ -141,6 +142,8 @@ public:
     const Cube& ShownCube() const { return script_.positions[step_]; }
     // The stickers highlighted at this step (empty when the part places nothing nameable).
     std::bitset<96> Highlighted() const;
+    // The pieces the current stage places (none for a whole formula).
+    const PieceSet& CurrentPieces() const;
 
     // 書き出し: the position shown as a picture file (the oblique view or the net, PNG or SVG by the
     // file's name), the picture to the clipboard, or the share text (start, moves, counts).

@@ -419,6 +419,33 @@ TEST_F(PlayerTest, ShortSolverPhasesHighlightTheirPieces) {
     p->LeaveBack();
 }
 
+// The main window's picture lights the same pieces as the player, where they stand on its own cube
+// (the rest darkened), follows the stage and the check box, and is itself again once the player is left.
+TEST_F(PlayerTest, TheMainWindowsPictureLightsTheStagesPieces) {
+    PlayerWindow* p = OpenPlayer();
+    ASSERT_TRUE(p);
+    const auto seen = [this] { return vx::testing::ShownCube(*w); };
+    for (std::size_t k : {0u, 30u}) {
+        p->StepTo(k);
+        const std::bitset<96> lit = StickersOf(w->st.CubeState, p->CurrentPieces());
+        ASSERT_TRUE(lit.any()) << k;
+        EXPECT_EQ(w->PictureHighlight(), lit) << k;
+        const Cube shown = seen();
+        for (std::size_t i = 0; i < 96; ++i) {
+            const StickerColor colour = w->View().palette.Shown(w->st.CubeState.s[i]);
+            EXPECT_EQ(shown.s[i], lit[i] ? colour : Dimmed(colour)) << k << " " << i;
+        }
+    }
+    p->chkHighlight->setChecked(false);
+    EXPECT_TRUE(w->PictureHighlight().none());
+    EXPECT_EQ(seen(), start);
+    p->chkHighlight->setChecked(true);
+    EXPECT_TRUE(w->PictureHighlight().any());
+    p->LeaveBack();
+    EXPECT_TRUE(w->PictureHighlight().none());
+    EXPECT_EQ(seen(), start);
+}
+
 // 書き出し: the picture of the step shown written as PNG and SVG and read back shows the stickers of
 // that position (the SVG as polygons filled with their colours); the share text holds the moves in
 // the chosen notation and the counts; a name without .png or .svg is refused with a message.
