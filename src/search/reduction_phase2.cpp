@@ -104,7 +104,7 @@ void Phase2::BuildNear(const Phase3& phase3) {
         for (const State& x : layer)
             for (int m : kMoves) {
                 const State y = Apply(x, m);
-                if (t.Insert(NearKey(y), d)) next.push_back(y);
+                if (t.Insert(NearKey(y), d) && d < kNearDepth) next.push_back(y);  // the last layer is not expanded
             }
         layer = std::move(next);
     }

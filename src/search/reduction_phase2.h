@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t kCentreTableSize = 12870u * 70 * 2;
     static constexpr std::size_t kWingTableSize = 2704156u * 2;
     static constexpr int kNearDepth = 4;
-    static constexpr std::size_t kNearSlots = std::size_t{1} << 22;
+    static constexpr std::size_t kNearSlots = std::size_t{1} << 19;
 
     Phase2();
     ~Phase2();

@@ -278,7 +278,9 @@ void Phase3::BuildNear() {
         for (const State& x : layer)
             for (int m : kMoves) {
                 const State y = ApplyNear(x, m);
-                if (t.Insert(Phase3NearKey(y.partner, Phase3CentreIndex(y.u, y.f, y.r, y.bit)), d)) next.push_back(y);
+                // The last layer is not expanded: not kept either (most of the states are in it).
+                if (t.Insert(Phase3NearKey(y.partner, Phase3CentreIndex(y.u, y.f, y.r, y.bit)), d) && d < kNearDepth)
+                    next.push_back(y);
             }
         layer = std::move(next);
     }

@@ -96,8 +96,8 @@ public:
     static constexpr std::array<int, 17> kMoves{1, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17, 19, 22, 25};
     static constexpr std::size_t kCentreTableSize = 70u * 70 * 70 * 2;
     static constexpr std::size_t kPairTableSize = kPair4Size;
-    static constexpr int kNearDepth = 5;
-    static constexpr std::size_t kNearSlots = std::size_t{1} << 21;
+    static constexpr int kNearDepth = 6;
+    static constexpr std::size_t kNearSlots = std::size_t{1} << 22;
 
     Phase3();
     ~Phase3();
