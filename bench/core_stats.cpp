@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stats/cstimer.h"
+#include "support/lifetime_library.h"
 #include "stats/session_stats.h"
 
 using namespace vx::stats;
@@ -63,21 +64,7 @@ BENCHMARK(BM_StatsPenaltyOnNewest)->Unit(benchmark::kMicrosecond);
 // A csTimer file of 100,000 solves (random-state-like scrambles of 40 moves, a few comments) read
 // whole and its figures counted.
 static void BM_ImportCsTimer100k(benchmark::State& state) {
-    std::mt19937_64 gen(1);
-    TimerLibrary lib;
-    lib.sessions.push_back(TimerSession{"lifetime", 1, {}, ""});
-    static const char* kMoves[] = {"R", "U'", "Fw2", "L", "D2", "Rw", "B'", "Uw", "F", "r2"};
-    for (std::size_t i = 0; i < kLifetime; ++i) {
-        Solve s;
-        s.timeMs = static_cast<std::int64_t>(25'000 + gen() % 20'000);
-        const auto p = gen() % 50;
-        s.penalty = p == 0 ? Penalty::Dnf : p == 1 ? Penalty::Plus2 : Penalty::None;
-        for (int m = 0; m < 40; ++m) s.scramble += std::string(kMoves[gen() % 10]) + " ";
-        if (i % 20 == 0) s.comment = "good one";
-        s.date = 1'600'000'000 + static_cast<std::int64_t>(i) * 60;
-        lib.sessions[0].solves.push_back(std::move(s));
-    }
-    const std::string file = WriteCsTimerJson(lib);
+    const std::string file = WriteCsTimerJson(vx::bench::LifetimeLibrary(kLifetime));
     for (auto _ : state) {
         const LibraryReading r = ReadCsTimerJson(file);
         std::vector<Value> values;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "stats/cstimer.h"
+#include "support/lifetime_library.h"
 #include "stats/session_stats.h"
 #include "store/solve_store.h"
 #include "ui/timer_window.h"
@@ -24,21 +25,7 @@ constexpr std::size_t kLifetime = 100'000;
 // The same file as the core benchmark's: random-state-like scrambles of 40 moves, a few comments.
 const std::string& LifetimeFile() {
     static const std::string file = [] {
-        std::mt19937_64 gen(1);
-        TimerLibrary lib;
-        lib.sessions.push_back(TimerSession{"lifetime", 1, {}, ""});
-        static const char* kMoves[] = {"R", "U'", "Fw2", "L", "D2", "Rw", "B'", "Uw", "F", "r2"};
-        for (std::size_t i = 0; i < kLifetime; ++i) {
-            Solve s;
-            s.timeMs = static_cast<std::int64_t>(25'000 + gen() % 20'000);
-            const auto p = gen() % 50;
-            s.penalty = p == 0 ? Penalty::Dnf : p == 1 ? Penalty::Plus2 : Penalty::None;
-            for (int m = 0; m < 40; ++m) s.scramble += std::string(kMoves[gen() % 10]) + " ";
-            if (i % 20 == 0) s.comment = "good one";
-            s.date = 1'600'000'000 + static_cast<std::int64_t>(i) * 60;
-            lib.sessions[0].solves.push_back(std::move(s));
-        }
-        return WriteCsTimerJson(lib);
+        return WriteCsTimerJson(vx::bench::LifetimeLibrary(kLifetime));
     }();
     return file;
 }

@@ -78,17 +78,26 @@ double PeakMegabytes() {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-}  // namespace
-
-int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation) {
+// The short solver on one position, the tables made ready first (none for a solved or impossible
+// cube); a refusal is printed and gives nothing, a cut search is told on stderr.
+std::optional<search::ShortSolution> SolveReported(const Cube& position, const search::ShortOptions& options) {
     if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
-    const search::ShortSolution s = search::SolveShort(position, options);
+    search::ShortSolution s = search::SolveShort(position, options);
     if (!s.refusal.empty()) {
         PrintRefusal(s.refusal);
-        return 1;
+        return std::nullopt;
     }
     if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
                             static_cast<unsigned long long>(s.nodes));
+    return s;
+}
+
+}  // namespace
+
+int SolveShortAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation) {
+    const auto solution = SolveReported(position, options);
+    if (!solution) return 1;
+    const search::ShortSolution& s = *solution;
     for (const auto& p : s.phases)
         if (!p.tokens.empty())
             std::printf("%s\n", notation == Notation::Vorlix ? p.Formula().c_str() : PrintFormula(p.Formula(), notation).c_str());
@@ -117,14 +126,9 @@ std::string PhaseName(const std::string& name) {
 }  // namespace
 
 int SolveShortStepsAndPrint(const Cube& position, const search::ShortOptions& options, Notation notation, bool json) {
-    if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
-    const search::ShortSolution s = search::SolveShort(position, options);
-    if (!s.refusal.empty()) {
-        PrintRefusal(s.refusal);
-        return 1;
-    }
-    if (s.cut) std::fprintf(stderr, "vorlix444-cli: the time limit cut the search after %llu positions\n",
-                            static_cast<unsigned long long>(s.nodes));
+    const auto solution = SolveReported(position, options);
+    if (!solution) return 1;
+    const search::ShortSolution& s = *solution;
     std::vector<PrintedStep> steps;
     for (const auto& p : s.phases)
         if (!p.tokens.empty()) steps.push_back({PhaseName(p.name), {p.Formula()}});

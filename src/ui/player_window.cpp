@@ -133,24 +133,20 @@ std::optional<PlayerScript> ReconstructionScript(std::string_view standardScramb
     const Reading scramble = ReadStandardNotation(standardScramble);
     const auto turns = stats::ParseReconstruction(reconstruction);
     if (!scramble.ok() || !turns) return std::nullopt;
-    PlayerScript script;
     MainState st = HeadlessState(SolvedCube());
     HeadlessHooks hooks(st);
     for (const std::string& t : scramble.tokens) Shikiset(st, hooks, t);
-    script.start = st.CubeState;
+    std::vector<std::string> tokens;
+    std::vector<std::int64_t> times;
     for (const stats::TimedTurn& turn : *turns) {
         // Every move must be one the program reads back as one move.
         const Reading move = ReadProgramNotation(turn.move);
         if (!move.ok() || move.tokens.size() != 1 || move.tokens[0] != turn.move) return std::nullopt;
-        script.tokens.push_back(turn.move);
-        script.times.push_back(turn.atMs);
+        tokens.push_back(turn.move);
+        times.push_back(turn.atMs);
     }
-    if (!script.tokens.empty()) {
-        PlayerPart whole;
-        whole.count = script.tokens.size();
-        script.parts.push_back(whole);
-    }
-    script.Prepare();
+    PlayerScript script = TokensScript(st.CubeState, std::move(tokens));
+    script.times = std::move(times);
     return script;
 }
 
