@@ -539,7 +539,7 @@ The formula was not run.</translation>
     </message>
     <message>
         <source>小文字</source>
-        <translation>Lower case</translation>
+        <translation>Case</translation>
     </message>
     <message>
         <source>2層 (r = Rw)</source>
