@@ -136,6 +136,9 @@ void KeyHelpWindow::RefreshShortcuts() {
         what->setObjectName(QStringLiteral("ShortcutEntry_%1").arg(row));
         grid->addWidget(keys, row, 0);
         grid->addWidget(what, row, 1);
+        // (made anew in an open window on a change of language)
+        keys->show();
+        what->show();
         ++row;
     }
 }

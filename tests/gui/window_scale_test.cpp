@@ -267,18 +267,18 @@ TEST_F(ScaledWindow, AResizedWindowKeepsTheUsersSizeInProportion) {
 
 // キー操作 at every scale in both languages: every entry of the shortcut list starts in one
 // column, right of the widest keys (the scale keys' long cell, the player's arrows), and every
-// text shows whole inside the window.
+// text shows whole inside the window, also after the language changed with the window open.
 TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
     for (Language language : {Language::Japanese, Language::English})
         for (int percent : {75, 100, 200}) {
             SCOPED_TRACE(percent);
             SCOPED_TRACE(language == Language::English ? "en" : "ja");
             OpenAt(percent);
-            SetLanguage(language);
             Ui(*w).mnuKeys->trigger();
             auto* keys = w->findChild<KeyHelpWindow*>("KeyHelp");
             ASSERT_NE(keys, nullptr);
             ASSERT_TRUE(keys->isVisible());
+            SetLanguage(language);  // the list made anew in the open window
             EXPECT_DOUBLE_EQ(keys->property("vxWindowScale").toDouble(), percent / 100.0);
             keys->layout()->activate();
             EXPECT_TRUE(keys->ShortcutsText().contains("Ctrl++, Ctrl+=, Ctrl+Shift++"));
@@ -295,6 +295,7 @@ TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
                 EXPECT_EQ(e.x(), entryX) << entry->text().toStdString();
                 EXPECT_LT(k.x() + key->sizeHint().width(), entryX) << key->text().toStdString();
                 for (QLabel* l : {key, entry}) {
+                    EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
                     EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
                     EXPECT_TRUE(keys->rect().contains(QRect(l->mapTo(keys, QPoint(0, 0)), l->size()))) << l->text().toStdString();
                 }
