@@ -2,28 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QShortcut>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLayout>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <tuple>
 
 #include "files/saved_state.h"
 #include "files/settings_file.h"
-#include "formula/chars.h"
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
 #include "notation/facelets.h"
@@ -33,28 +20,25 @@
 #include "ui/colour_scheme.h"
 #include "ui/core_texts.h"
 #include "ui/animation_dialog.h"
-#include "ui/click_label.h"
 #include "ui/colour_editor.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/hint_window.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
-#include "ui/key_map.h"
 #include "ui/message_box.h"
 #include "ui/player_window.h"
-#include "ui/screen_twips.h"
-#include "ui/settings_store.h"
 #include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
 #include "ui/timer_window.h"
-#include "ui/turn_pictures.h"
 #include "ui/window_scale.h"
+#include "ui/key_map.h"
 #include "ui/qt_text.h"
-#include "ui/translation.h"
-#include "view/click_targets.h"
-#include "view/cube_view_widget.h"
+#include "ui/screen_twips.h"
+#include "ui/turn_pictures.h"
 #include "view/picture.h"
+#include "ui/translation.h"
+#include "view/cube_view_widget.h"
 #include "view/delay.h"
 
 namespace vx {
