@@ -1376,6 +1376,10 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <translation>WCA &amp;inspection (15 s)</translation>
     </message>
     <message>
+        <source>記録(&amp;T):</source>
+        <translation>&amp;Times:</translation>
+    </message>
+    <message>
         <source>+2(&amp;2)</source>
         <translation>+&amp;2</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -26,32 +27,30 @@ QString Plain(QString text) {
     return text.remove('&');
 }
 
-QString Line(const QString& keys, const QString& what) { return QStringLiteral("  %1  %2\n").arg(keys, -20).arg(what); }
-
 // Every entry of `menu` (and of its submenus) that has keys, as "menu → entry".
-void AddEntries(const QMenu& menu, const QString& path, QString& text) {
+void AddEntries(const QMenu& menu, const QString& path, std::vector<ShortcutRow>& rows) {
     for (const QAction* a : menu.actions()) {
         if (a->isSeparator()) continue;
         const QString name = path + QStringLiteral(" → ") + Plain(a->text());
         if (const QMenu* sub = a->menu()) {
-            AddEntries(*sub, name, text);
+            AddEntries(*sub, name, rows);
             continue;
         }
         QStringList keys;
         for (const QKeySequence& k : a->shortcuts()) keys << k.toString(QKeySequence::NativeText);
-        if (!keys.isEmpty()) text += Line(keys.join(QStringLiteral(", ")), name);
+        if (!keys.isEmpty()) rows.push_back({keys.join(QStringLiteral(", ")), name});
     }
 }
 
 }  // namespace
 
-QString ShortcutHelpText(const QMainWindow& window) {
-    QString text;
+std::vector<ShortcutRow> ShortcutHelpRows(const QMainWindow& window) {
+    std::vector<ShortcutRow> rows;
     QStringList mnemonics, titles;
     for (const QAction* top : window.menuBar()->actions()) {
         const QMenu* menu = top->menu();
         if (!menu) continue;
-        AddEntries(*menu, Plain(top->text()), text);
+        AddEntries(*menu, Plain(top->text()), rows);
         const qsizetype amp = top->text().indexOf('&');
         if (amp >= 0 && amp + 1 < top->text().size()) {
             mnemonics << top->text().mid(amp + 1, 1).toUpper();
@@ -59,10 +58,19 @@ QString ShortcutHelpText(const QMainWindow& window) {
         }
     }
     for (const PlayerWindow::Key& k : PlayerWindow::kKeys)
-        text += Line(QString::fromUtf8(k.name), KeyHelpWindow::tr("再生: %1").arg(PlayerWindow::tr(k.what)));
-    text += Line(QStringLiteral("F10"), KeyHelpWindow::tr("メニュー"));
-    text += Line(QStringLiteral("Alt+") + mnemonics.join(QStringLiteral(" / ")),
-                 KeyHelpWindow::tr("%1 のメニュー").arg(titles.join(QStringLiteral(" / "))));
+        rows.push_back({QString::fromUtf8(k.name), KeyHelpWindow::tr("再生: %1").arg(PlayerWindow::tr(k.what))});
+    rows.push_back({QStringLiteral("F10"), KeyHelpWindow::tr("メニュー")});
+    rows.push_back({QStringLiteral("Alt+") + mnemonics.join(QStringLiteral(" / ")),
+                    KeyHelpWindow::tr("%1 のメニュー").arg(titles.join(QStringLiteral(" / ")))});
+    return rows;
+}
+
+QString ShortcutHelpText(const QMainWindow& window) {
+    const std::vector<ShortcutRow> rows = ShortcutHelpRows(window);
+    qsizetype widest = 0;
+    for (const ShortcutRow& r : rows) widest = std::max(widest, r.keys.size());
+    QString text;
+    for (const ShortcutRow& r : rows) text += QStringLiteral("  %1  %2\n").arg(r.keys, -static_cast<int>(widest)).arg(r.what);
     return text;
 }
 
@@ -83,8 +91,14 @@ KeyHelpWindow::KeyHelpWindow(QMainWindow* mainWindow)
     Keys->setFont(GothicFont(9.75));
     Keys->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* shortcutsTitle = new QLabel(this);
-    Shortcuts = new QLabel(this);
+    // A key and its entry in columns of their own, so long keys and wide arrows line up in
+    // every font and at every scale.
+    Shortcuts = new QWidget(this);
     Shortcuts->setObjectName("Shortcuts");
+    auto* grid = new QGridLayout(Shortcuts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(0);
     Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     Command1->setDefault(true);
@@ -111,7 +125,33 @@ KeyHelpWindow::KeyHelpWindow(QMainWindow* mainWindow)
     OnLanguageChanged(this, [this] { RefreshShortcuts(); });
 }
 
-void KeyHelpWindow::RefreshShortcuts() { Shortcuts->setText(ShortcutHelpText(*mainWindow_).chopped(1)); }
+void KeyHelpWindow::RefreshShortcuts() {
+    auto* grid = static_cast<QGridLayout*>(Shortcuts->layout());
+    qDeleteAll(Shortcuts->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+    int row = 0;
+    for (const ShortcutRow& r : ShortcutHelpRows(*mainWindow_)) {
+        auto* keys = new QLabel(r.keys, Shortcuts);
+        keys->setObjectName(QStringLiteral("ShortcutKeys_%1").arg(row));
+        auto* what = new QLabel(r.what, Shortcuts);
+        what->setObjectName(QStringLiteral("ShortcutEntry_%1").arg(row));
+        grid->addWidget(keys, row, 0);
+        grid->addWidget(what, row, 1);
+        // (made anew in an open window on a change of language)
+        keys->show();
+        what->show();
+        ++row;
+    }
+}
+
+QString KeyHelpWindow::ShortcutsText() const {
+    QString text;
+    for (int row = 0;; ++row) {
+        const auto* keys = Shortcuts->findChild<QLabel*>(QStringLiteral("ShortcutKeys_%1").arg(row));
+        const auto* what = Shortcuts->findChild<QLabel*>(QStringLiteral("ShortcutEntry_%1").arg(row));
+        if (!keys || !what) return text;
+        text += keys->text() + QStringLiteral("  ") + what->text() + '\n';
+    }
+}
 
 void KeyHelpWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) texts_.Apply();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <vector>
 
 #include "ui/window_texts.h"
 
@@ -22,7 +24,10 @@ public:
     void RefreshShortcuts();
 
     QLabel* Keys = nullptr;       // the key map, one line per layer
-    QLabel* Shortcuts = nullptr;  // Ctrl+Z and the other shortcuts
+    // Ctrl+Z and the other shortcuts: a key (ShortcutKeys_N) and its entry (ShortcutEntry_N) a row.
+    QWidget* Shortcuts = nullptr;
+    // The rows shown, "keys  entry" a line.
+    QString ShortcutsText() const;
     QPushButton* Command1 = nullptr;  // 閉じる
 
 protected:
@@ -33,8 +38,14 @@ private:
     WindowTexts texts_;
 };
 
-// The shortcut lines of the window, made from the window's own menus (every entry with keys,
-// named "menu → entry" in the language now), the player's keys and the menu keys.
+// The shortcuts of the window, made from the window's own menus (every entry with keys, named
+// "menu → entry" in the language now), the player's keys and the menu keys.
+struct ShortcutRow {
+    QString keys;
+    QString what;
+};
+std::vector<ShortcutRow> ShortcutHelpRows(const QMainWindow& window);
+// The same as lines of text, the entries lined up after the longest keys.
 QString ShortcutHelpText(const QMainWindow& window);
 
 }  // namespace vx

@@ -280,7 +280,9 @@ void TimerWindow::Build() {
     // The times and the figures.
     lstTimes = new QListView(this);
     lstTimes->setObjectName("lstTimes");
-    lstTimes->setFocusPolicy(Qt::TabFocus);
+    // A click on a solve takes the focus as the keys do, so Enter plays the solve just chosen
+    // (the space bar still starts the timer there).
+    lstTimes->setFocusPolicy(Qt::StrongFocus);
     lstTimes->setUniformItemSizes(true);
     model_ = new TimesModel(solves_, this);
     lstTimes->setModel(model_);
@@ -368,6 +370,11 @@ void TimerWindow::Build() {
     for (QPushButton* b : {cmdPlus2, cmdDnf, cmdComment, cmdDelete, cmdUndo, cmdReplay}) solveButtons->addWidget(b);
     solveButtons->addStretch();
     auto* timesColumn = new QVBoxLayout;
+    auto* timesCaption = new QLabel(this);
+    timesCaption->setObjectName("lblTimes");
+    texts_.Bind([timesCaption] { timesCaption->setText(tr("記録(&T):")); });
+    timesCaption->setBuddy(lstTimes);
+    timesColumn->addWidget(timesCaption);
     timesColumn->addWidget(lstTimes, 1);
     timesColumn->addLayout(solveButtons);
     auto* lower = new QHBoxLayout;
@@ -913,6 +920,8 @@ void TimerWindow::SetEngaged(bool engaged) {
     if (onScreen != onScreenSolving_) {
         onScreenSolving_ = onScreen;
         if (hooks_.onScreenSolve) hooks_.onScreenSolve(onScreen);
+        // The call to solve on the screen's cube holds while that solve lasts.
+        if (!onScreen) ShowStatus({});
     }
     if (engaged == engaged_) return;
     engaged_ = engaged;

@@ -27,8 +27,9 @@ constexpr char kFontPixelsAt100[] = "vxFontPixelsAt100";
 constexpr char kFontPointsAt100[] = "vxFontPointsAt100";
 constexpr char kMinimumAt100[] = "vxMinimumAt100";
 constexpr char kMaximumAt100[] = "vxMaximumAt100";
-// The scale a window other than the main one was last laid out at.
+// The scale a window other than the main one was last laid out at, and the size it was given.
 constexpr char kWindowScale[] = "vxWindowScale";
+constexpr char kSizeGiven[] = "vxSizeGiven";
 
 int Scaled(int v, double scale) { return static_cast<int>(std::lround(v * scale)); }
 
@@ -174,11 +175,18 @@ void ScaleWidgets(QWidget* root, double scale) {
 }
 
 void ScaleWindow(QWidget* window, double scale) {
+    // A window the user resized since it was last scaled keeps that size in proportion: its size
+    // at 100 % is taken anew from its size at the old scale.
+    const QVariant given = window->property(kSizeGiven), old = window->property(kWindowScale);
+    const bool resizedByUser = given.isValid() && old.toDouble() > 0 && window->size() != given.toSize();
+    const QSize userAt100 = resizedByUser ? ScaleRect(window->rect(), 1.0 / old.toDouble()).size() : QSize();
     if (auto* self = dynamic_cast<SelfScaling*>(window)) {
         self->SetScale(scale);
+        if (resizedByUser) window->resize(ScaleRect(QRect(QPoint(0, 0), userAt100), scale).size().expandedTo(window->minimumSizeHint()));
     } else {
         const bool laidOut = window->layout() != nullptr;
-        if (!window->property(kGeometryAt100).isValid()) window->setProperty(kGeometryAt100, QRect(QPoint(0, 0), window->size()));
+        if (resizedByUser || !window->property(kGeometryAt100).isValid())
+            window->setProperty(kGeometryAt100, QRect(QPoint(0, 0), resizedByUser ? userAt100 : window->size()));
         ScaleSizeLimits(window, scale);
         ScaleWidgets(window, scale);
         // Its size at 100 % (its own or the user's) in proportion; a layout may need more.
@@ -202,6 +210,7 @@ void ScaleWindow(QWidget* window, double scale) {
             if (x != frame.x() || y != frame.y()) window->move(x, y);
         }
     }
+    window->setProperty(kSizeGiven, window->size());
 }
 
 ScaledClientHost::ScaledClientHost(QWidget* client, QSize at100, std::function<void(double)> rescaled,

@@ -151,7 +151,9 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
         }
     }
     if (lighting) {
-        // The lit stickers framed black with a white line inside, seen on any colour at any size.
+        // The lit stickers framed black with a white line inside, and black again between the line
+        // and the sticker, so the line shows on a white sticker too. Each band is a part of the
+        // sticker, and at least one and a half pixels wide (the white line two) in a small picture.
         QPainterPath black, white;
         black.setFillRule(Qt::OddEvenFill);
         white.setFillRule(Qt::OddEvenFill);
@@ -159,10 +161,18 @@ void PaintPicture(QPainter& painter, const Cube& cube, const PictureOptions& opt
             for (int cell = 1; cell <= 16; ++cell) {
                 if (!options.highlighted[static_cast<std::size_t>(Sticker(face, cell))]) continue;
                 const QPolygonF outline = StickerOutline(options.kind, face, cell, options.width);
+                // From the middle to the nearest side.
+                const QPointF a = outline[1] - outline[0], b = outline[3] - outline[0];
+                const double area = std::abs(a.x() * b.y() - a.y() * b.x());
+                const double reach = area / std::max(std::hypot(a.x(), a.y()), std::hypot(b.x(), b.y())) / 2;
+                const double outer = std::max(0.12 * reach, 1.5);
+                const double line = outer + std::max(0.06 * reach, 2.0);
+                const double inner = line + std::max(0.06 * reach, 1.5);
+                const auto in = [reach](double pixels) { return std::max(0.3, 1 - pixels / std::max(reach, 1.0)); };
                 black.addPolygon(Shrunk(outline, 1.0));
-                black.addPolygon(Shrunk(outline, 0.78));
-                white.addPolygon(Shrunk(outline, 0.88));
-                white.addPolygon(Shrunk(outline, 0.82));
+                black.addPolygon(Shrunk(outline, in(inner)));
+                white.addPolygon(Shrunk(outline, in(outer)));
+                white.addPolygon(Shrunk(outline, in(line)));
             }
         painter.fillPath(black, Qt::black);
         painter.fillPath(white, Qt::white);

@@ -118,16 +118,16 @@ TEST(KeyMap, HelpTextAndKeyWindowShowTheTable) {
     EXPECT_TRUE(KeyMapText().contains("  X     y       [;]             [A]\n"));
     // The shortcuts are the menus' own: an entry's keys, named by its menu and its text, in the
     // language now; keys added to a menu appear by themselves.
-    const QString shortcuts = keys->Shortcuts->text();
+    const QString shortcuts = keys->ShortcutsText();
     for (const char* expected : {"Ctrl+E", "F5", "Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+Shift+K", "Ctrl+Y, Ctrl+Shift+Z"})
         EXPECT_TRUE(shortcuts.contains(expected)) << expected;
     EXPECT_TRUE(shortcuts.contains(QString::fromUtf8("編集 → 色を塗る"))) << shortcuts.toStdString();
     EXPECT_TRUE(shortcuts.contains(QString::fromUtf8("Alt+F / E / S / K / V / H")));
     Ui(w).mnuHINT->setShortcut(QKeySequence("Ctrl+Shift+N"));
     SetLanguage(Language::English);
-    EXPECT_TRUE(keys->Shortcuts->text().contains("Ctrl+Shift+N")) << keys->Shortcuts->text().toStdString();
-    EXPECT_TRUE(keys->Shortcuts->text().contains("Edit → Paint colours")) << keys->Shortcuts->text().toStdString();
-    EXPECT_TRUE(keys->Shortcuts->text().contains("player: one move back"));
+    EXPECT_TRUE(keys->ShortcutsText().contains("Ctrl+Shift+N")) << keys->ShortcutsText().toStdString();
+    EXPECT_TRUE(keys->ShortcutsText().contains("Edit → Paint colours")) << keys->ShortcutsText().toStdString();
+    EXPECT_TRUE(keys->ShortcutsText().contains("player: one move back"));
     SetLanguage(Language::Japanese);
     w.close();
 }

@@ -194,6 +194,44 @@ TEST(Picture, HighlightedStickersKeepTheirColoursInAFrameTheOthersAreDimmed) {
         }
 }
 
+// The frame of a lit sticker reads on every sticker colour at the player's sizes (75 % to 200 %):
+// going out from the middle, the sticker's colour, black, then the white line (and the black of the
+// frame and the grid); on a white sticker the black inside the line is what shows the line at all.
+TEST(Picture, ALitStickersFrameShowsOnEveryColourInSmallPictures) {
+    const Cube cube = SolvedCube();
+    const auto light = [](QRgb v) { return std::min({qRed(v), qGreen(v), qBlue(v)}) >= 0xC0; };
+    const auto dark = [](QRgb v) { return std::max({qRed(v), qGreen(v), qBlue(v)}) <= 0x50; };
+    for (int width : {315, 420, 840}) {
+        PictureOptions options;
+        options.width = width;
+        for (Face face : {Face::U, Face::F, Face::R})
+            for (int cell : {1, 6}) options.highlighted.set(static_cast<std::size_t>(Sticker(face, cell)));
+        const QImage png = PictureImage(cube, options);
+        for (Face face : {Face::U, Face::F, Face::R})
+            for (int cell : {1, 6}) {
+                const QPolygonF outline = StickerOutline(PictureKind::Oblique, face, cell, width);
+                QPointF middle;
+                for (const QPointF& pt : outline) middle += pt / 4.0;
+                for (int side = 0; side < 4; ++side) {
+                    const QPointF edge = (outline[side] + outline[(side + 1) % 4]) / 2.0;
+                    // The kinds of pixel met on the way out, each run once: 'c' the sticker's colour,
+                    // 'b' black, 'w' white (a white sticker's colour is 'w' too).
+                    std::string seen;
+                    const int steps = static_cast<int>(std::hypot(edge.x() - middle.x(), edge.y() - middle.y()) * 4);
+                    // (up to half a pixel short of the side, which may be the cube's outline)
+                    for (int i = 0; i <= steps - 2; ++i) {
+                        const QRgb v = png.pixel((middle + (edge - middle) * (static_cast<double>(i) / steps)).toPoint());
+                        char kind = dark(v) ? 'b' : light(v) ? 'w' : ColourOf(v) == options.palette.Shown(cube(face, cell)) ? 'c' : '?';
+                        if (kind == '?') continue;  // a smoothed edge between two bands
+                        if (seen.empty() || seen.back() != kind) seen += kind;
+                    }
+                    const std::string colour = face == Face::U ? "w" : "c";  // U is white
+                    EXPECT_EQ(seen.substr(0, 3), colour + "bw") << seen << " at " << width << " " << FaceLetter(face) << cell << " side " << side;
+                }
+            }
+    }
+}
+
 TEST(Picture, SvgIsPolygonsFilledWithThePositionsColours) {
     const Cube cube = Scrambled();
     PictureOptions options;

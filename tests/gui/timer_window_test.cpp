@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,7 @@ TEST_F(TimerTest, OnScreenSolveStartsAtTheFirstTurnStopsWhenSolvedAndKeepsItsTur
     EXPECT_EQ(applied[0], NthScramble(1));
     EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Ready);
     EXPECT_TRUE(engagedLog.empty() || !engagedLog.back());  // the cube on the screen is not locked
+    EXPECT_FALSE(t->lblStatus->text().isEmpty());  // the call to solve on the screen
     now = 1000;
     t->CubeTurned("X+ ", false);  // a rotation does not start the time
     EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Ready);
@@ -208,9 +210,33 @@ TEST_F(TimerTest, OnScreenSolveStartsAtTheFirstTurnStopsWhenSolvedAndKeepsItsTur
     ASSERT_EQ(disk.size(), 1u);
     EXPECT_EQ(disk[0].solve.timeMs, 2000);
     EXPECT_EQ(disk[0].reconstruction, "X+@0 R+@0 U-@500 R-@2000 U+@2000");
+    EXPECT_EQ(t->lblStatus->text(), "");  // the call ends with the solve
+    // A solve given up with Esc ends the call too.
+    QTest::mouseClick(t->cmdApply, Qt::LeftButton);
+    EXPECT_FALSE(t->lblStatus->text().isEmpty());
+    QTest::keyClick(t->lblTime, Qt::Key_Escape);
+    EXPECT_EQ(t->lblStatus->text(), "");
     // Turns after the end belong to no solve.
     t->CubeTurned("F+", false);
     EXPECT_EQ(t->Solves().size(), 1u);
+}
+
+// The list of times is reached by its key (Alt+T) and by a click on a solve, so that Enter (which
+// plays the chosen solve) reaches it either way; the space bar there still starts the timer.
+TEST_F(TimerTest, TheListOfTimesTakesTheFocusByItsKeyAndByAClick) {
+    Solve(5000);
+    Solve(6000);
+    ASSERT_EQ(t->lblTime, QApplication::focusWidget());
+    QTest::keyClick(t.get(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), t->lstTimes);
+    t->lblTime->setFocus();
+    const QModelIndex older = t->lstTimes->model()->index(1, 0);
+    QTest::mouseClick(t->lstTimes->viewport(), Qt::LeftButton, {}, t->lstTimes->visualRect(older).center());
+    EXPECT_EQ(QApplication::focusWidget(), t->lstTimes);
+    EXPECT_EQ(t->lstTimes->currentIndex(), older);
+    now = 20'000;
+    QTest::keyPress(t->lstTimes, Qt::Key_Space);
+    EXPECT_EQ(t->Machine().phase(), stats::TimerPhase::Holding);
 }
 
 TEST_F(TimerTest, WhileTheTimerRunsKeysAreItsOwnNotTheButtons) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,8 @@
 #include "ui/click_label.h"
 #include "ui/colour_editor.h"
 #include "ui/history_window.h"
+#include "ui/key_help_window.h"
+#include "ui/translation.h"
 #include "ui/fonts.h"
 #include "ui/settings_store.h"
 #include "ui/window_scale.h"
@@ -220,6 +223,89 @@ TEST_F(ScaledWindow, OtherWindowsFollowTheScale) {
     // Back at 75 %: the history window too.
     w->findChild<QAction*>("mnuKakudai_75")->trigger();
     EXPECT_EQ(history->cmdNYURYOK->font().pixelSize(), qRound(0.75 * fontAt100));
+}
+
+// A window the user resized keeps the user's size in proportion through every change of scale,
+// whether the window is scaled as a whole (help) or lays itself out (player).
+TEST_F(ScaledWindow, AResizedWindowKeepsTheUsersSizeInProportion) {
+    OpenAt(100);
+    Ui(*w).mnuHELPON->trigger();
+    Ui(*w).mnuPLAYER->trigger();
+    const auto shown = [](const char* name) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible()) return top;
+        return nullptr;
+    };
+    const auto at = [](QSize size, double scale) { return ScaleRect(QRect(QPoint(0, 0), size), scale).size(); };
+    struct Case {
+        const char* name;
+        std::vector<int> percents;
+    };
+    // (the player needs more than the tests' screen above 100 %)
+    for (const Case& c : {Case{"HelpWindow", {125, 100, 75}}, Case{"PlayerWindow", {75}}}) {
+        SCOPED_TRACE(c.name);
+        QWidget* window = shown(c.name);
+        ASSERT_NE(window, nullptr);
+        w->findChild<QAction*>("mnuKakudai_100")->trigger();
+        double scale = 1.0;
+        QSize user = window->size() - QSize(40, 30);
+        for (int percent : c.percents) {
+            SCOPED_TRACE(percent);
+            // The user's own size, then another scale.
+            user = user.expandedTo(window->minimumSizeHint()) + QSize(37, 23);
+            window->resize(user);
+            ASSERT_EQ(window->size(), user);
+            w->findChild<QAction*>(QStringLiteral("mnuKakudai_%1").arg(percent))->trigger();
+            // In proportion, no smaller than its contents need.
+            EXPECT_EQ(window->size(), at(user, percent / 100.0 / scale).expandedTo(window->minimumSizeHint()));
+            scale = percent / 100.0;
+            user = window->size();
+        }
+        window->close();
+    }
+}
+
+// キー操作 at every scale in both languages: every entry of the shortcut list starts in one
+// column, right of the widest keys (the scale keys' long cell, the player's arrows), and every
+// text shows whole inside the window, also after the language changed with the window open.
+TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
+    for (Language language : {Language::Japanese, Language::English})
+        for (int percent : {75, 100, 200}) {
+            SCOPED_TRACE(percent);
+            SCOPED_TRACE(language == Language::English ? "en" : "ja");
+            OpenAt(percent);
+            Ui(*w).mnuKeys->trigger();
+            auto* keys = w->findChild<KeyHelpWindow*>("KeyHelp");
+            ASSERT_NE(keys, nullptr);
+            ASSERT_TRUE(keys->isVisible());
+            SetLanguage(language);  // the list made anew in the open window
+            EXPECT_DOUBLE_EQ(keys->property("vxWindowScale").toDouble(), percent / 100.0);
+            keys->layout()->activate();
+            EXPECT_TRUE(keys->ShortcutsText().contains("Ctrl++, Ctrl+=, Ctrl+Shift++"));
+            int entryX = -1;
+            for (int row = 0;; ++row) {
+                auto* key = keys->findChild<QLabel*>(QStringLiteral("ShortcutKeys_%1").arg(row));
+                auto* entry = keys->findChild<QLabel*>(QStringLiteral("ShortcutEntry_%1").arg(row));
+                if (!key || !entry) {
+                    EXPECT_GT(row, 10);
+                    break;
+                }
+                const QRect k(key->mapTo(keys, QPoint(0, 0)), key->size()), e(entry->mapTo(keys, QPoint(0, 0)), entry->size());
+                if (entryX < 0) entryX = e.x();
+                EXPECT_EQ(e.x(), entryX) << entry->text().toStdString();
+                EXPECT_LT(k.x() + key->sizeHint().width(), entryX) << key->text().toStdString();
+                for (QLabel* l : {key, entry}) {
+                    EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+                    EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+                    EXPECT_TRUE(keys->rect().contains(QRect(l->mapTo(keys, QPoint(0, 0)), l->size()))) << l->text().toStdString();
+                }
+            }
+            EXPECT_GE(keys->Keys->width(), keys->Keys->sizeHint().width());
+            keys->close();
+            SetLanguage(Language::Japanese);
+            w->close();
+            w.reset();
+        }
 }
 
 TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
