@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -114,11 +115,22 @@ KeyHelpWindow::KeyHelpWindow(QMainWindow* mainWindow)
         Command1->setText(tr("閉じる"));
     });
 
+    // The key map and the shortcuts side by side: one above the other, the window would be taller
+    // than a full-HD screen at 150 %.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addWidget(Keys);
-    layout->addWidget(shortcutsTitle);
-    layout->addWidget(Shortcuts);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    auto* keysColumn = new QVBoxLayout;
+    keysColumn->addWidget(intro);
+    keysColumn->addWidget(Keys);
+    keysColumn->addStretch();
+    auto* shortcutsColumn = new QVBoxLayout;
+    shortcutsColumn->addWidget(shortcutsTitle);
+    shortcutsColumn->addWidget(Shortcuts);
+    shortcutsColumn->addStretch();
+    columns->addLayout(keysColumn);
+    columns->addLayout(shortcutsColumn);
+    layout->addLayout(columns);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Once every window and menu has its texts in a new language, the shortcut lines name them.

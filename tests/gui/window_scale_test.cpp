@@ -267,10 +267,11 @@ TEST_F(ScaledWindow, AResizedWindowKeepsTheUsersSizeInProportion) {
 
 // キー操作 at every scale in both languages: every entry of the shortcut list starts in one
 // column, right of the widest keys (the scale keys' long cell, the player's arrows), and every
-// text shows whole inside the window, also after the language changed with the window open.
+// text shows whole inside the window, also after the language changed with the window open; the
+// window fits a full-HD screen at the scales the main window does there.
 TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
     for (Language language : {Language::Japanese, Language::English})
-        for (int percent : {75, 100, 200}) {
+        for (int percent : {75, 100, 150, 200}) {
             SCOPED_TRACE(percent);
             SCOPED_TRACE(language == Language::English ? "en" : "ja");
             OpenAt(percent);
@@ -301,6 +302,10 @@ TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
                 }
             }
             EXPECT_GE(keys->Keys->width(), keys->Keys->sizeHint().width());
+            // Up to 150 % it fits a full-HD screen with a title bar and borders, as the main window does.
+            if (percent <= 150) {
+                EXPECT_TRUE(FitsAt(100, keys->size(), QSize(16, 48), QSize(1920, 1080))) << keys->width() << "x" << keys->height();
+            }
             keys->close();
             SetLanguage(Language::Japanese);
             w->close();
