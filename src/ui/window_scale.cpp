@@ -164,10 +164,15 @@ void ScaleWidgets(QWidget* root, double scale) {
         // Line heights do not grow quite in proportion with the font: a caption that would
         // no longer fit its box takes the next smaller size.
         auto* label = qobject_cast<QLabel*>(c);
-        if (!label || label->text().isEmpty() || label->sizeHint().height() <= label->height()) continue;
+        if (!label || label->text().isEmpty()) continue;
+        // A wrapped caption needs the height of its lines at its own width.
+        const auto needed = [label] {
+            return label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        };
+        if (needed() <= label->height()) continue;
         if (!c->testAttribute(Qt::WA_SetFont)) ScaleFont(c, scale);
         QFont f = c->font();
-        while (f.pixelSize() > 6 && label->sizeHint().height() > label->height()) {
+        while (f.pixelSize() > 6 && needed() > label->height()) {
             f.setPixelSize(f.pixelSize() - 1);
             c->setFont(f);
         }

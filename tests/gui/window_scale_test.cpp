@@ -313,6 +313,23 @@ TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
         }
 }
 
+// The scramble's line under the cube keeps its size through rescales (a change of scale, the
+// colour editor opening beside the cube): a wrapped caption is measured at its own width.
+TEST_F(ScaledWindow, TheScrambleLineKeepsItsSizeThroughRescales) {
+    OpenAt(100);
+    QTest::mouseClick(Ui(*w).cmdRND, Qt::LeftButton);
+    auto* line = Find<QLabel>("lblScramble");
+    ASSERT_FALSE(line->text().isEmpty());
+    const int pixels = line->font().pixelSize();
+    w->findChild<QAction*>("mnuKakudai_75")->trigger();
+    w->findChild<QAction*>("mnuKakudai_100")->trigger();
+    EXPECT_EQ(line->font().pixelSize(), pixels);
+    w->Editor().Begin();
+    QTest::qWait(10);
+    EXPECT_EQ(line->font().pixelSize(), pixels);
+    w->Editor().Cancel();
+}
+
 TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
     for (int percent : {75, 100, 200}) {
         SCOPED_TRACE(percent);
