@@ -330,6 +330,28 @@ TEST_F(ScaledWindow, TheScrambleLineKeepsItsSizeThroughRescales) {
     w->Editor().Cancel();
 }
 
+// A button's picture (the colour swatches of 配色) follows the scale with its caption, drawn
+// at its size.
+TEST_F(ScaledWindow, ButtonPicturesFollowTheScale) {
+    for (int percent : {75, 200}) {
+        SCOPED_TRACE(percent);
+        OpenAt(percent);
+        Ui(*w).mnuHaishoku->trigger();
+        QWidget* dialog = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "HAISHOKU" && top->isVisible()) dialog = top;
+        ASSERT_NE(dialog, nullptr);
+        auto* swatch = dialog->findChild<QPushButton*>("cmdColour_U");
+        ASSERT_NE(swatch, nullptr);
+        const QSize size = ScaleRect(QRect(0, 0, 28, 18), percent / 100.0).size();
+        EXPECT_EQ(swatch->iconSize(), size);
+        EXPECT_EQ(swatch->icon().pixmap(size).size(), size);
+        dialog->close();
+        w->close();
+        w.reset();
+    }
+}
+
 TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
     for (int percent : {75, 100, 200}) {
         SCOPED_TRACE(percent);
