@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
@@ -413,8 +413,8 @@
         <translation>A move of the VORLIX notation is a layer (U D F B R L, u d f b r l, Uw Dw Fw Bw Rw Lw, uw rw fw, X Y Z) and a direction (+ - 2). For a formula in standard notation, choose the notation “Standard (WCA)”.</translation>
     </message>
     <message>
-        <source>標準記法の手ではありません。面 U D F B R L、2 層 Uw（u）、層の番号 2R 3Rw 2-3Rw、持ち替え x y z、向きは ' と 2 です。VORLIX 記法の式なら、記法を「VORLIX」にしてください。</source>
-        <translation>This is no move of standard notation. Faces U D F B R L, two layers Uw (u), layer numbers 2R 3Rw 2-3Rw, rotations x y z; the directions are ' and 2. For a formula in the VORLIX notation, choose the notation “VORLIX”.</translation>
+        <source>標準記法の手ではありません。面 U D F B R L、2 層 Uw（u）、層の番号 2R 3Rw 2-3Rw、持ち替え x y z、向きは &apos; と 2 です。VORLIX 記法の式なら、記法を「VORLIX」にしてください。</source>
+        <translation>This is no move of standard notation. Faces U D F B R L, two layers Uw (u), layer numbers 2R 3Rw 2-3Rw, rotations x y z; the directions are &apos; and 2. For a formula in the VORLIX notation, choose the notation “VORLIX”.</translation>
     </message>
     <message>
         <source>4×4×4 には真ん中の 1 層がありません（M E S は奇数の立方体の手です）。中の 2 層は 2-3Lw（m）、2-3Dw（e）、2-3Fw（s）と書きます。</source>
@@ -437,8 +437,8 @@
         <translation>x, y, z and m, e, s take no layer number.</translation>
     </message>
     <message>
-        <source>手の回数は 1 回（R）、逆回り（R'）、2 回（R2、R2'）だけです。繰り返し (…)n の n は 1 以上です。</source>
-        <translation>A move turns once (R), back (R') or twice (R2, R2'). In a repetition (…)n, n is 1 or more.</translation>
+        <source>手の回数は 1 回（R）、逆回り（R&apos;）、2 回（R2、R2&apos;）だけです。繰り返し (…)n の n は 1 以上です。</source>
+        <translation>A move turns once (R), back (R&apos;) or twice (R2, R2&apos;). In a repetition (…)n, n is 1 or more.</translation>
     </message>
     <message>
         <source>手と手の間には空白が要ります（R U）。</source>
@@ -477,6 +477,49 @@
 式は実行していません。</source>
         <translation>Character %1, “%2”, cannot be read. %3
 The formula was not run.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::HintWindow</name>
+    <message>
+        <source>次の一手</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>この手を打つ</source>
+        <translation>Play this move</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>段階: %1</source>
+        <translation>Stage: %1</translation>
+    </message>
+    <message>
+        <source>揃っています</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>次の一手はありません。</source>
+        <translation>There is no next move.</translation>
+    </message>
+    <message>
+        <source>解けない配置です</source>
+        <translation>This position cannot be solved</translation>
+    </message>
+    <message>
+        <source>次の一手が見つかりません</source>
+        <translation>No next move found</translation>
+    </message>
+    <message>
+        <source>自動解法はこの配置から解けませんでした。</source>
+        <translation>The automatic solver did not solve this position.</translation>
+    </message>
+    <message>
+        <source>画面のキューブで解いている間は、この手を打てません。</source>
+        <translation>This move cannot be played while you solve the cube on the screen.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +856,247 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     </message>
 </context>
 <context>
+    <name>vx::PlayerWindow</name>
+    <message>
+        <source>１手戻る</source>
+        <translation>one move back</translation>
+    </message>
+    <message>
+        <source>１手進む</source>
+        <translation>one move forward</translation>
+    </message>
+    <message>
+        <source>最初へ</source>
+        <translation>to the start</translation>
+    </message>
+    <message>
+        <source>最後へ</source>
+        <translation>to the end</translation>
+    </message>
+    <message>
+        <source>再生 / 一時停止</source>
+        <translation>play / pause</translation>
+    </message>
+    <message>
+        <source>１〜10番目の段階の初めへ</source>
+        <translation>to the start of stage 1 to 10</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>自動解法の手順（今の配置から）</source>
+        <translation>Automatic solver (from the cube now)</translation>
+    </message>
+    <message>
+        <source>最後の自動解法</source>
+        <translation>Last automatic solve</translation>
+    </message>
+    <message>
+        <source>最後の短手順</source>
+        <translation>Last short solution</translation>
+    </message>
+    <message>
+        <source>最後の崩し（完成から）</source>
+        <translation>Last scramble (from solved)</translation>
+    </message>
+    <message>
+        <source>入力した手順（今の配置から）</source>
+        <translation>Typed formula (from the cube now)</translation>
+    </message>
+    <message>
+        <source>手順を入力して Enter</source>
+        <translation>Type a formula and press Enter</translation>
+    </message>
+    <message>
+        <source>読み込む</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>最初</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>最初へ (Home)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>◀ 1手</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>1手戻る (←)</source>
+        <translation>One move back (←)</translation>
+    </message>
+    <message>
+        <source>1手 ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>1手進む (→)</source>
+        <translation>One move forward (→)</translation>
+    </message>
+    <message>
+        <source>最後</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>最後へ (End)</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>再生 / 一時停止 (Space)</source>
+        <translation>Play / pause (Space)</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>段階</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>段階をクリックすると、その初めへ移ります（キー 1〜9、0）</source>
+        <translation>Click a stage to go to its start (keys 1–9, 0)</translation>
+    </message>
+    <message>
+        <source>置くピースを強調</source>
+        <translation>Highlight the pieces placed</translation>
+    </message>
+    <message>
+        <source>この状態で終わる</source>
+        <translation>Finish here</translation>
+    </message>
+    <message>
+        <source>キューブを表示中の手の状態にして再生を終わります（元に戻すで取り消せます）</source>
+        <translation>Makes the cube the position shown and closes the player (Restore takes it back)</translation>
+    </message>
+    <message>
+        <source>元に戻して終わる</source>
+        <translation>Finish, cube as before</translation>
+    </message>
+    <message>
+        <source>キューブを再生を始める前の状態のままにして終わります (Esc)</source>
+        <translation>Closes the player and leaves the cube as it was before (Esc)</translation>
+    </message>
+    <message>
+        <source>いまは再生できません。自動解法や色の入力が終わってから開いてください。</source>
+        <translation>The player cannot open now. Open it once the solve or the colour input has ended.</translation>
+    </message>
+    <message>
+        <source>自動解法で解いた手順はまだありません。</source>
+        <translation>There is no automatic solve yet.</translation>
+    </message>
+    <message>
+        <source>揃っているので、再生する手順はありません。</source>
+        <translation>The cube is solved: there are no moves to play.</translation>
+    </message>
+    <message>
+        <source>短手順で解いた手順はまだありません。</source>
+        <translation>There is no short solution yet.</translation>
+    </message>
+    <message>
+        <source>崩した手順はまだありません。</source>
+        <translation>There is no scramble yet.</translation>
+    </message>
+    <message>
+        <source>手順を入力してください。</source>
+        <translation>Type a formula.</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>全体: OBTM %1  STM %2  ETM %3</source>
+        <translation>Total: OBTM %1  STM %2  ETM %3</translation>
+    </message>
+    <message>
+        <source>%1 / %2手</source>
+        <translation>%1 / %2 moves</translation>
+    </message>
+    <message>
+        <source>次: %1</source>
+        <translation>next: %1</translation>
+    </message>
+    <message>
+        <source>段階 %1/%2: %3（%4手）</source>
+        <translation>Stage %1/%2: %3 (%4 moves)</translation>
+    </message>
+    <message>
+        <source>‖ 一時停止</source>
+        <translation>‖ Pause</translation>
+    </message>
+    <message>
+        <source>▶ 再生</source>
+        <translation>▶ Play</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>画像 (*.png *.svg)</source>
+        <translation>Pictures (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>絵を保存（PNG・SVG）…</source>
+        <translation>Save the picture (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>展開図を保存（PNG・SVG）…</source>
+        <translation>Save the net (PNG, SVG)…</translation>
+    </message>
+    <message>
+        <source>絵をコピー</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>崩しと手順をテキストでコピー</source>
+        <translation>Copy the position and moves as text</translation>
+    </message>
+    <message>
+        <source>配置: %1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>手順: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>ファイル名は .png か .svg で終わるようにしてください。
+%1</source>
+        <translation>The file name must end in .png or .svg.
+%1</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした。
+%1
+%2</source>
+        <translation>The picture was not written.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。</source>
+        <translation>The player cannot open while you solve the cube on the screen. Finish the solve, or stop it with Esc in the timer, then open it.</translation>
+    </message>
+    <message>
+        <source>タイマーの記録（画面のキューブで解いた手順）</source>
+        <translation>A timer solve (the moves made on the screen)</translation>
+    </message>
+    <message>
+        <source>タイマーの記録はまだ選ばれていません。タイマーの一覧で画面のキューブで解いた記録を選び、「再生」を押してください。</source>
+        <translation>No timer solve has been chosen yet. Select a solve made on the screen in the timer&apos;s list and press “Play”.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>vx::ProgramFiles</name>
     <message>
         <source>設定を保存するフォルダー「%1」を作れません。起動したフォルダーに保存します。
@@ -825,7 +1109,7 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     <name>vx::ShortSolveController</name>
     <message>
         <source>短手順 %1手（自動解法の手順）</source>
-        <translation>Short solution, %1 turns (the stage solver's turns)</translation>
+        <translation>Short solution, %1 turns (the stage solver&apos;s turns)</translation>
     </message>
     <message>
         <source>短手順 %1手</source>
@@ -834,10 +1118,6 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     <message>
         <source>短手順: すでに揃っています。</source>
         <translation>Short solve: the cube is already solved.</translation>
-    </message>
-    <message>
-        <source>短手順: 中止しました。</source>
-        <translation>Short solve: aborted.</translation>
     </message>
     <message>
         <source>短手順の表を準備しています…</source>
@@ -881,6 +1161,184 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     <message>
         <source>〔%1〕 OBTM %2・STM %3・ETM %4</source>
         <translation>[%1] OBTM %2, STM %3, ETM %4</translation>
+    </message>
+</context>
+<context>
+    <name>vx::StepTexts</name>
+    <message>
+        <source>白のセンター</source>
+        <translation>White centres</translation>
+    </message>
+    <message>
+        <source>白のセンター４枚を１つの面に集めます。</source>
+        <translation>Brings the four white centre stickers together on one face.</translation>
+    </message>
+    <message>
+        <source>黄のセンター</source>
+        <translation>Yellow centres</translation>
+    </message>
+    <message>
+        <source>白の反対の面に黄のセンター４枚を集めます。</source>
+        <translation>Brings the four yellow centre stickers together on the face opposite white.</translation>
+    </message>
+    <message>
+        <source>赤のセンター</source>
+        <translation>Red centres</translation>
+    </message>
+    <message>
+        <source>側面の１つに赤のセンター４枚を集めます。</source>
+        <translation>Brings the four red centre stickers together on one side face.</translation>
+    </message>
+    <message>
+        <source>青のセンター</source>
+        <translation>Blue centres</translation>
+    </message>
+    <message>
+        <source>赤の隣の面に青のセンター４枚を集めます。</source>
+        <translation>Brings the four blue centre stickers together on the face beside red.</translation>
+    </message>
+    <message>
+        <source>橙と緑のセンター</source>
+        <translation>Orange and green centres</translation>
+    </message>
+    <message>
+        <source>橙のセンター４枚を集めると、残りの面に緑の４枚もそろい、６面のセンターが完成します。</source>
+        <translation>Brings the four orange centre stickers together; the green ones are then complete on the last face, and all six centres are done.</translation>
+    </message>
+    <message>
+        <source>エッジのペア</source>
+        <translation>Edge pairs</translation>
+    </message>
+    <message>
+        <source>同じ色の組のエッジを２枚ずつ並べて12組のペアにします。ここから先は3×3×3と同じように解けます。</source>
+        <translation>Puts the edge wings of the same two colours side by side, twelve pairs in all. From here on the cube solves like a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>クロス</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>白を上、赤を右に持ち、白の４つのエッジをそれぞれの位置と向きにそろえます。</source>
+        <translation>With white up and red right, brings the four white edges to their places, the right way round.</translation>
+    </message>
+    <message>
+        <source>１段目のコーナー</source>
+        <translation>First-layer corners</translation>
+    </message>
+    <message>
+        <source>白の４つのコーナーを入れて、１段目を完成させます。</source>
+        <translation>Puts in the four white corners: the first layer is complete.</translation>
+    </message>
+    <message>
+        <source>中段のエッジ</source>
+        <translation>Middle-layer edges</translation>
+    </message>
+    <message>
+        <source>上下を返して中段の４つのエッジを入れ、下の２段を完成させます。</source>
+        <translation>Turns the cube over and puts in the four edges of the middle layer: the first two layers are complete.</translation>
+    </message>
+    <message>
+        <source>最終段のコーナーの位置</source>
+        <translation>Last-layer corner places</translation>
+    </message>
+    <message>
+        <source>黄を上にして、黄のコーナーをそれぞれの位置へ動かします。</source>
+        <translation>With yellow up, moves the yellow corners to their places.</translation>
+    </message>
+    <message>
+        <source>最終段のエッジの位置</source>
+        <translation>Last-layer edge places</translation>
+    </message>
+    <message>
+        <source>黄のエッジをそれぞれの位置へ動かします。</source>
+        <translation>Moves the yellow edges to their places.</translation>
+    </message>
+    <message>
+        <source>PLLパリティ</source>
+        <translation>PLL parity</translation>
+    </message>
+    <message>
+        <source>２つのエッジを入れ替えます。3×3×3では起こらない、4×4×4だけの場合です。</source>
+        <translation>Swaps two edges: a case only a 4×4×4 has, never a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>最終段のコーナーの向き</source>
+        <translation>Last-layer corner orientation</translation>
+    </message>
+    <message>
+        <source>黄が上を向くまで、黄のコーナーをその場でひねります。</source>
+        <translation>Twists the yellow corners in place until yellow faces up.</translation>
+    </message>
+    <message>
+        <source>最終段のエッジの向き</source>
+        <translation>Last-layer edge orientation</translation>
+    </message>
+    <message>
+        <source>黄が上を向くまで、黄のエッジをその場で裏返します。</source>
+        <translation>Flips the yellow edges in place until yellow faces up.</translation>
+    </message>
+    <message>
+        <source>OLLパリティ</source>
+        <translation>OLL parity</translation>
+    </message>
+    <message>
+        <source>エッジ１つだけが裏返った形を直します。3×3×3にはない、4×4×4だけの場合です。</source>
+        <translation>Mends a single flipped edge: a case only a 4×4×4 has, never a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>持ち替え</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>そろった立方体を回して、初めの向きに戻します（回転だけで、手数には入りません）。</source>
+        <translation>Turns the solved cube back to the way it was held (a rotation only, no move counted in OBTM or STM).</translation>
+    </message>
+    <message>
+        <source>探索が始める向きに立方体を持ち替えます（回転だけです）。</source>
+        <translation>Holds the cube the way the search starts from (a rotation only).</translation>
+    </message>
+    <message>
+        <source>上と下の面に、その２色のセンターだけを集めます。</source>
+        <translation>Brings only the centres of the two colours of the top and bottom onto those faces.</translation>
+    </message>
+    <message>
+        <source>残りのセンターをそれぞれの向かい合う面の組に分け、エッジを組ごとに分けます。</source>
+        <translation>Sorts the remaining centres onto their pairs of opposite faces and sorts the edges into their groups.</translation>
+    </message>
+    <message>
+        <source>センターを完成させ、エッジをすべてペアにします。</source>
+        <translation>Completes the centres and pairs every edge.</translation>
+    </message>
+    <message>
+        <source>ペアになったエッジとコーナーを、3×3×3として解きます。</source>
+        <translation>Solves the paired edges and the corners as a 3×3×3.</translation>
+    </message>
+    <message>
+        <source>探索が解を見つけられなかったので、自動解法の手順で解きます。</source>
+        <translation>The search found no solution, so the automatic solver&apos;s moves solve the cube.</translation>
+    </message>
+</context>
+<context>
+    <name>vx::TimerPlot</name>
+    <message>
+        <source>グラフ － タイマー</source>
+        <translation>Graph - Timer</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>このビルドにはグラフがありません（Qt Charts なし）。</source>
+        <translation>This build has no graph (no Qt Charts).</translation>
     </message>
 </context>
 <context>
@@ -1006,7 +1464,7 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     <message>
         <source>記録のデータベースの場所に別のプログラムのファイルがあったため、別の名前で残し、新しいデータベースを作りました。
 %1</source>
-        <translation>Another program's file stood where the solve database belongs: it was kept under another name and a new database was made.
+        <translation>Another program&apos;s file stood where the solve database belongs: it was kept under another name and a new database was made.
 %1</translation>
     </message>
     <message>
@@ -1285,29 +1743,6 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     </message>
 </context>
 <context>
-    <name>vx::TimerPlot</name>
-    <message>
-        <source>グラフ － タイマー</source>
-        <translation>Graph - Timer</translation>
-    </message>
-    <message>
-        <source>タイム</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>回数</source>
-        <translation>Solves</translation>
-    </message>
-    <message>
-        <source>秒</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>このビルドにはグラフがありません（Qt Charts なし）。</source>
-        <translation>This build has no graph (no Qt Charts).</translation>
-    </message>
-</context>
-<context>
     <name>vx::WindowScale</name>
     <message>
         <source>表示(&amp;V)</source>
@@ -1328,445 +1763,6 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
     <message>
         <source>縮小</source>
         <translation>Zoom out</translation>
-    </message>
-</context>
-<context>
-    <name>vx::HintWindow</name>
-    <message>
-        <source>次の一手</source>
-        <translation>Next move</translation>
-    </message>
-    <message>
-        <source>この手を打つ</source>
-        <translation>Play this move</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>段階: %1</source>
-        <translation>Stage: %1</translation>
-    </message>
-    <message>
-        <source>揃っています</source>
-        <translation>Solved</translation>
-    </message>
-    <message>
-        <source>次の一手はありません。</source>
-        <translation>There is no next move.</translation>
-    </message>
-    <message>
-        <source>解けない配置です</source>
-        <translation>This position cannot be solved</translation>
-    </message>
-    <message>
-        <source>次の一手が見つかりません</source>
-        <translation>No next move found</translation>
-    </message>
-    <message>
-        <source>自動解法はこの配置から解けませんでした。</source>
-        <translation>The automatic solver did not solve this position.</translation>
-    </message>
-    <message>
-        <source>画面のキューブで解いている間は、この手を打てません。</source>
-        <translation>This move cannot be played while you solve the cube on the screen.</translation>
-    </message>
-</context>
-<context>
-    <name>vx::PlayerWindow</name>
-    <message>
-        <source>１手戻る</source>
-        <translation>one move back</translation>
-    </message>
-    <message>
-        <source>１手進む</source>
-        <translation>one move forward</translation>
-    </message>
-    <message>
-        <source>最初へ</source>
-        <translation>to the start</translation>
-    </message>
-    <message>
-        <source>最後へ</source>
-        <translation>to the end</translation>
-    </message>
-    <message>
-        <source>再生 / 一時停止</source>
-        <translation>play / pause</translation>
-    </message>
-    <message>
-        <source>１〜10番目の段階の初めへ</source>
-        <translation>to the start of stage 1 to 10</translation>
-    </message>
-    <message>
-        <source>再生</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>自動解法の手順（今の配置から）</source>
-        <translation>Automatic solver (from the cube now)</translation>
-    </message>
-    <message>
-        <source>最後の自動解法</source>
-        <translation>Last automatic solve</translation>
-    </message>
-    <message>
-        <source>最後の短手順</source>
-        <translation>Last short solution</translation>
-    </message>
-    <message>
-        <source>最後の崩し（完成から）</source>
-        <translation>Last scramble (from solved)</translation>
-    </message>
-    <message>
-        <source>入力した手順（今の配置から）</source>
-        <translation>Typed formula (from the cube now)</translation>
-    </message>
-    <message>
-        <source>手順を入力して Enter</source>
-        <translation>Type a formula and press Enter</translation>
-    </message>
-    <message>
-        <source>読み込む</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source>最初</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>最初へ (Home)</source>
-        <translation>To the start (Home)</translation>
-    </message>
-    <message>
-        <source>◀ 1手</source>
-        <translation>◀ Back</translation>
-    </message>
-    <message>
-        <source>1手戻る (←)</source>
-        <translation>One move back (←)</translation>
-    </message>
-    <message>
-        <source>1手 ▶</source>
-        <translation>Forward ▶</translation>
-    </message>
-    <message>
-        <source>1手進む (→)</source>
-        <translation>One move forward (→)</translation>
-    </message>
-    <message>
-        <source>最後</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>最後へ (End)</source>
-        <translation>To the end (End)</translation>
-    </message>
-    <message>
-        <source>再生 / 一時停止 (Space)</source>
-        <translation>Play / pause (Space)</translation>
-    </message>
-    <message>
-        <source>キー</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>段階</source>
-        <translation>Stage</translation>
-    </message>
-    <message>
-        <source>段階をクリックすると、その初めへ移ります（キー 1〜9、0）</source>
-        <translation>Click a stage to go to its start (keys 1–9, 0)</translation>
-    </message>
-    <message>
-        <source>置くピースを強調</source>
-        <translation>Highlight the pieces placed</translation>
-    </message>
-    <message>
-        <source>この状態で終わる</source>
-        <translation>Finish here</translation>
-    </message>
-    <message>
-        <source>キューブを表示中の手の状態にして再生を終わります（元に戻すで取り消せます）</source>
-        <translation>Makes the cube the position shown and closes the player (Restore takes it back)</translation>
-    </message>
-    <message>
-        <source>元に戻して終わる</source>
-        <translation>Finish, cube as before</translation>
-    </message>
-    <message>
-        <source>キューブを再生を始める前の状態のままにして終わります (Esc)</source>
-        <translation>Closes the player and leaves the cube as it was before (Esc)</translation>
-    </message>
-    <message>
-        <source>いまは再生できません。自動解法や色の入力が終わってから開いてください。</source>
-        <translation>The player cannot open now. Open it once the solve or the colour input has ended.</translation>
-    </message>
-    <message>
-        <source>自動解法で解いた手順はまだありません。</source>
-        <translation>There is no automatic solve yet.</translation>
-    </message>
-    <message>
-        <source>揃っているので、再生する手順はありません。</source>
-        <translation>The cube is solved: there are no moves to play.</translation>
-    </message>
-    <message>
-        <source>短手順で解いた手順はまだありません。</source>
-        <translation>There is no short solution yet.</translation>
-    </message>
-    <message>
-        <source>崩した手順はまだありません。</source>
-        <translation>There is no scramble yet.</translation>
-    </message>
-    <message>
-        <source>手順を入力してください。</source>
-        <translation>Type a formula.</translation>
-    </message>
-    <message>
-        <source>手順</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>全体: OBTM %1  STM %2  ETM %3</source>
-        <translation>Total: OBTM %1  STM %2  ETM %3</translation>
-    </message>
-    <message>
-        <source>%1 / %2手</source>
-        <translation>%1 / %2 moves</translation>
-    </message>
-    <message>
-        <source>次: %1</source>
-        <translation>next: %1</translation>
-    </message>
-    <message>
-        <source>段階 %1/%2: %3（%4手）</source>
-        <translation>Stage %1/%2: %3 (%4 moves)</translation>
-    </message>
-    <message>
-        <source>‖ 一時停止</source>
-        <translation>‖ Pause</translation>
-    </message>
-    <message>
-        <source>▶ 再生</source>
-        <translation>▶ Play</translation>
-    </message>
-    <message>
-        <source>書き出し</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>画像 (*.png *.svg)</source>
-        <translation>Pictures (*.png *.svg)</translation>
-    </message>
-    <message>
-        <source>絵を保存（PNG・SVG）…</source>
-        <translation>Save the picture (PNG, SVG)…</translation>
-    </message>
-    <message>
-        <source>展開図を保存（PNG・SVG）…</source>
-        <translation>Save the net (PNG, SVG)…</translation>
-    </message>
-    <message>
-        <source>絵をコピー</source>
-        <translation>Copy the picture</translation>
-    </message>
-    <message>
-        <source>崩しと手順をテキストでコピー</source>
-        <translation>Copy the position and moves as text</translation>
-    </message>
-    <message>
-        <source>配置: %1</source>
-        <translation>Position: %1</translation>
-    </message>
-    <message>
-        <source>手順: %1</source>
-        <translation>Moves: %1</translation>
-    </message>
-    <message>
-        <source>ファイル名は .png か .svg で終わるようにしてください。
-%1</source>
-        <translation>The file name must end in .png or .svg.
-%1</translation>
-    </message>
-    <message>
-        <source>書き出せませんでした。
-%1
-%2</source>
-        <translation>The picture was not written.
-%1
-%2</translation>
-    </message>
-    <message>
-        <source>画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。</source>
-        <translation>The player cannot open while you solve the cube on the screen. Finish the solve, or stop it with Esc in the timer, then open it.</translation>
-    </message>
-    <message>
-        <source>タイマーの記録（画面のキューブで解いた手順）</source>
-        <translation>A timer solve (the moves made on the screen)</translation>
-    </message>
-    <message>
-        <source>タイマーの記録はまだ選ばれていません。タイマーの一覧で画面のキューブで解いた記録を選び、「再生」を押してください。</source>
-        <translation>No timer solve has been chosen yet. Select a solve made on the screen in the timer&apos;s list and press “Play”.</translation>
-    </message>
-    <message>
-        <source>%1秒</source>
-        <translation>%1 s</translation>
-    </message>
-</context>
-<context>
-    <name>vx::StepTexts</name>
-    <message>
-        <source>白のセンター</source>
-        <translation>White centres</translation>
-    </message>
-    <message>
-        <source>白のセンター４枚を１つの面に集めます。</source>
-        <translation>Brings the four white centre stickers together on one face.</translation>
-    </message>
-    <message>
-        <source>黄のセンター</source>
-        <translation>Yellow centres</translation>
-    </message>
-    <message>
-        <source>白の反対の面に黄のセンター４枚を集めます。</source>
-        <translation>Brings the four yellow centre stickers together on the face opposite white.</translation>
-    </message>
-    <message>
-        <source>赤のセンター</source>
-        <translation>Red centres</translation>
-    </message>
-    <message>
-        <source>側面の１つに赤のセンター４枚を集めます。</source>
-        <translation>Brings the four red centre stickers together on one side face.</translation>
-    </message>
-    <message>
-        <source>青のセンター</source>
-        <translation>Blue centres</translation>
-    </message>
-    <message>
-        <source>赤の隣の面に青のセンター４枚を集めます。</source>
-        <translation>Brings the four blue centre stickers together on the face beside red.</translation>
-    </message>
-    <message>
-        <source>橙と緑のセンター</source>
-        <translation>Orange and green centres</translation>
-    </message>
-    <message>
-        <source>橙のセンター４枚を集めると、残りの面に緑の４枚もそろい、６面のセンターが完成します。</source>
-        <translation>Brings the four orange centre stickers together; the green ones are then complete on the last face, and all six centres are done.</translation>
-    </message>
-    <message>
-        <source>エッジのペア</source>
-        <translation>Edge pairs</translation>
-    </message>
-    <message>
-        <source>同じ色の組のエッジを２枚ずつ並べて12組のペアにします。ここから先は3×3×3と同じように解けます。</source>
-        <translation>Puts the edge wings of the same two colours side by side, twelve pairs in all. From here on the cube solves like a 3×3×3.</translation>
-    </message>
-    <message>
-        <source>クロス</source>
-        <translation>Cross</translation>
-    </message>
-    <message>
-        <source>白を上、赤を右に持ち、白の４つのエッジをそれぞれの位置と向きにそろえます。</source>
-        <translation>With white up and red right, brings the four white edges to their places, the right way round.</translation>
-    </message>
-    <message>
-        <source>１段目のコーナー</source>
-        <translation>First-layer corners</translation>
-    </message>
-    <message>
-        <source>白の４つのコーナーを入れて、１段目を完成させます。</source>
-        <translation>Puts in the four white corners: the first layer is complete.</translation>
-    </message>
-    <message>
-        <source>中段のエッジ</source>
-        <translation>Middle-layer edges</translation>
-    </message>
-    <message>
-        <source>上下を返して中段の４つのエッジを入れ、下の２段を完成させます。</source>
-        <translation>Turns the cube over and puts in the four edges of the middle layer: the first two layers are complete.</translation>
-    </message>
-    <message>
-        <source>最終段のコーナーの位置</source>
-        <translation>Last-layer corner places</translation>
-    </message>
-    <message>
-        <source>黄を上にして、黄のコーナーをそれぞれの位置へ動かします。</source>
-        <translation>With yellow up, moves the yellow corners to their places.</translation>
-    </message>
-    <message>
-        <source>最終段のエッジの位置</source>
-        <translation>Last-layer edge places</translation>
-    </message>
-    <message>
-        <source>黄のエッジをそれぞれの位置へ動かします。</source>
-        <translation>Moves the yellow edges to their places.</translation>
-    </message>
-    <message>
-        <source>PLLパリティ</source>
-        <translation>PLL parity</translation>
-    </message>
-    <message>
-        <source>２つのエッジを入れ替えます。3×3×3では起こらない、4×4×4だけの場合です。</source>
-        <translation>Swaps two edges: a case only a 4×4×4 has, never a 3×3×3.</translation>
-    </message>
-    <message>
-        <source>最終段のコーナーの向き</source>
-        <translation>Last-layer corner orientation</translation>
-    </message>
-    <message>
-        <source>黄が上を向くまで、黄のコーナーをその場でひねります。</source>
-        <translation>Twists the yellow corners in place until yellow faces up.</translation>
-    </message>
-    <message>
-        <source>最終段のエッジの向き</source>
-        <translation>Last-layer edge orientation</translation>
-    </message>
-    <message>
-        <source>黄が上を向くまで、黄のエッジをその場で裏返します。</source>
-        <translation>Flips the yellow edges in place until yellow faces up.</translation>
-    </message>
-    <message>
-        <source>OLLパリティ</source>
-        <translation>OLL parity</translation>
-    </message>
-    <message>
-        <source>エッジ１つだけが裏返った形を直します。3×3×3にはない、4×4×4だけの場合です。</source>
-        <translation>Mends a single flipped edge: a case only a 4×4×4 has, never a 3×3×3.</translation>
-    </message>
-    <message>
-        <source>持ち替え</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>そろった立方体を回して、初めの向きに戻します（回転だけで、手数には入りません）。</source>
-        <translation>Turns the solved cube back to the way it was held (a rotation only, no move counted in OBTM or STM).</translation>
-    </message>
-    <message>
-        <source>探索が始める向きに立方体を持ち替えます（回転だけです）。</source>
-        <translation>Holds the cube the way the search starts from (a rotation only).</translation>
-    </message>
-    <message>
-        <source>上と下の面に、その２色のセンターだけを集めます。</source>
-        <translation>Brings only the centres of the two colours of the top and bottom onto those faces.</translation>
-    </message>
-    <message>
-        <source>残りのセンターをそれぞれの向かい合う面の組に分け、エッジを組ごとに分けます。</source>
-        <translation>Sorts the remaining centres onto their pairs of opposite faces and sorts the edges into their groups.</translation>
-    </message>
-    <message>
-        <source>センターを完成させ、エッジをすべてペアにします。</source>
-        <translation>Completes the centres and pairs every edge.</translation>
-    </message>
-    <message>
-        <source>ペアになったエッジとコーナーを、3×3×3として解きます。</source>
-        <translation>Solves the paired edges and the corners as a 3×3×3.</translation>
-    </message>
-    <message>
-        <source>探索が解を見つけられなかったので、自動解法の手順で解きます。</source>
-        <translation>The search found no solution, so the automatic solver's moves solve the cube.</translation>
     </message>
 </context>
 </TS>

@@ -2,28 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QShortcut>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLayout>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <tuple>
 
 #include "files/saved_state.h"
 #include "files/settings_file.h"
-#include "formula/chars.h"
 #include "formula/cube_commands.h"
 #include "ui/about_window.h"
 #include "notation/facelets.h"
@@ -33,31 +20,38 @@
 #include "ui/colour_scheme.h"
 #include "ui/core_texts.h"
 #include "ui/animation_dialog.h"
-#include "ui/click_label.h"
 #include "ui/colour_editor.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/hint_window.h"
 #include "ui/history_window.h"
 #include "ui/key_help_window.h"
-#include "ui/key_map.h"
 #include "ui/message_box.h"
 #include "ui/player_window.h"
-#include "ui/screen_twips.h"
-#include "ui/settings_store.h"
 #include "ui/short_solve_controller.h"
 #include "ui/solver_controller.h"
 #include "ui/timer_window.h"
-#include "ui/turn_pictures.h"
 #include "ui/window_scale.h"
+#include "ui/key_map.h"
 #include "ui/qt_text.h"
-#include "ui/translation.h"
-#include "view/click_targets.h"
-#include "view/cube_view_widget.h"
+#include "ui/screen_twips.h"
+#include "ui/turn_pictures.h"
 #include "view/picture.h"
+#include "ui/translation.h"
+#include "view/cube_view_widget.h"
 #include "view/delay.h"
 
 namespace vx {
+namespace {
+
+// A window of the program shown, raised and given the focus (opened again from its menu entry).
+void ShowInFront(QWidget& w) {
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+}  // namespace
 
 // The command a restore point was kept before, as 元に戻す names it.
 QString ReplacementWord(Replacement r) {
@@ -72,36 +66,6 @@ QString ReplacementWord(Replacement r) {
     return {};
 }
 
-namespace {
-
-QColor ColourOf(StickerColor c) { return QColor(RgbOfColor(c)); }
-
-constexpr StickerColor kModeLabelColor = 0xC0FFFF;  // light yellow
-constexpr StickerColor kDarkRed = 0x000080;
-
-void SetBackground(QWidget* w, StickerColor c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ColourOf(c));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-
-// Member `index` of a control array is named like "Image2_12" and carries its index.
-QString MemberName(std::string_view array, int index) { return Utf8(array) + "_" + QString::number(index); }
-
-// Command buttons: name, caption, place and size in twips, font size in points.
-struct ButtonSpec {
-    QPushButton* MainWindow::*member;
-    const char* name;
-    const char* caption;
-    int x, y, w, h;
-    double points;
-    void (MainWindow::*click)();
-};
-
-}  // namespace
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MAINFM");
     setWindowIcon(QIcon(PaintAppIcon(64)));
@@ -112,7 +76,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     client_ = new CubeViewWidget(*view_, [this](qreal r) { RebuildSurface(r); }, this);
     client_->setObjectName("ClientArea");
     client_->setFixedSize(kClientWidthPixels, kClientHeightPixels);
-    SetBackground(client_, kBackgroundColor);
     client_->pressed = [this](QPoint at) {
         if (editor_ && editor_->Editing()) editor_->PressAt(at);
     };
@@ -124,15 +87,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // controls back at its end even if a mode still holds a lock).
     connect(actions_, &ActionQueue::idle, this, &MainWindow::UpdateInputLocks);
 
-    BuildMenus();
-    BuildLanguageMenu();
-    BuildFrame();
-    BuildClickTargets();
-    BuildButtonsAndLabels();
-    BuildSolveEntries();
-    BuildStudyEntries();
-
-    cmdSTOP->setCheckable(true);  // pressed while the solve is paused
+    controls_ = std::make_unique<MainWindowControls>(*this, *client_, static_cast<MainWindowCommands&>(*this));
+    SetModeCaption([] { return CoreText("手動モード"); });
     session_.AddListener(this);
 
     Timer1 = new QTimer(this);
@@ -142,13 +98,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // The window itself takes the keys that turn the cube (its buttons take focus only by Tab).
     setFocusPolicy(Qt::StrongFocus);
-    mnuHaishoku = mnuSettei->addAction(QString());
-    mnuHaishoku->setObjectName("mnuHaishoku");
-    texts_.Bind([this] { mnuHaishoku->setText(tr("配色")); });
-    connect(mnuHaishoku, &QAction::triggered, this, &MainWindow::mnuHaishoku_Click);
     Retranslate();
     // The client area, laid out at 100 % above, goes into the scaling central widget.
-    scale_ = new WindowScale(*this, client_, mnuHELP, [this](double) { RebuildSurface(client_->devicePixelRatioF()); });
+    scale_ = new WindowScale(*this, client_, controls_->HelpMenu(),
+                             [this](double) { RebuildSurface(client_->devicePixelRatioF()); });
     Load();
     UpdateEditMenu();
 }
@@ -161,12 +114,11 @@ void MainWindow::changeEvent(QEvent* e) {
 }
 
 void MainWindow::Retranslate() {
-    texts_.Apply();
+    controls_->Retranslate();
     setWindowTitle(paused_ ? tr("VORLIX444 － 一時停止中") : QStringLiteral("VORLIX444"));
-    lblM1->setText(modeCaption_ ? modeCaption_() : QString());
+    controls_->ShowModeCaption(modeCaption_ ? modeCaption_() : QString());
+    ShowScramble();
     UpdateEditMenu();
-    // The captions sized to their text are fitted to the new texts.
-    FitCaptions();
     // An open help window shows the document of the new language.
     if (auto* help = findChild<HelpWindow*>("HelpWindow", Qt::FindDirectChildrenOnly))
         help->SetLanguage(LanguageCode(CurrentLanguage()));
@@ -177,328 +129,19 @@ void MainWindow::SetPausedTitle(bool paused) {
     setWindowTitle(paused_ ? tr("VORLIX444 － 一時停止中") : QStringLiteral("VORLIX444"));
 }
 
-void MainWindow::BuildMenus() {
-    struct Item {
-        QAction* MainWindow::*member;
-        const char* name;
-        const char* caption;  // nullptr: a separator
-        void (MainWindow::*click)();
-        const char* shortcut = nullptr;
-    };
-    struct Menu {
-        QMenu* MainWindow::*member;
-        const char* name;
-        const char* caption;  // with the letter that Alt opens it by
-        std::array<Item, 9> items;
-    };
-    const Menu menus[] = {
-        {&MainWindow::mnuFILE, "mnuFILE", QT_TR_NOOP("ﾌｧｲﾙ(&F)"),
-         {{{&MainWindow::mnuHOZON, "mnuHOZON", QT_TR_NOOP("保存"), &MainWindow::mnuHOZON_Click, "Ctrl+S"},
-           {&MainWindow::mnuLOAD, "mnuLOAD", QT_TR_NOOP("開く"), &MainWindow::mnuLOAD_Click, "Ctrl+O"},
-           {nullptr, "mnuSEP1", nullptr, nullptr},
-           {&MainWindow::mnuEND, "mnuEND", QT_TR_NOOP("終了"), &MainWindow::mnuEND_Click}}}},
-        {&MainWindow::mnuEDIT, "mnuEDIT", QT_TR_NOOP("編集(&E)"),
-         {{{&MainWindow::mnuUndo, "mnuUndo", QT_TR_NOOP("１手戻す"), &MainWindow::mnuUndo_Click, "Ctrl+Z"},
-           {&MainWindow::mnuRedo, "mnuRedo", QT_TR_NOOP("やり直し"), &MainWindow::mnuRedo_Click, "Ctrl+Y"},
-           {nullptr, "mnuSEP3", nullptr, nullptr},
-           {&MainWindow::mnuRestore, "mnuRestore", QT_TR_NOOP("元に戻す"), &MainWindow::mnuRestore_Click},
-           {nullptr, "mnuSEP4", nullptr, nullptr},
-           {&MainWindow::mnuNURI, "mnuNURI", QT_TR_NOOP("色を塗る"), &MainWindow::mnuNURI_Click, "Ctrl+E"},
-           {nullptr, "mnuSEP5", nullptr, nullptr},
-           {&MainWindow::mnuCOPY, "mnuCOPY", QT_TR_NOOP("配置をコピー"), &MainWindow::mnuCOPY_Click, "Ctrl+Shift+C"},
-           {&MainWindow::mnuPASTE, "mnuPASTE", QT_TR_NOOP("配置を貼り付け"), &MainWindow::mnuPASTE_Click, "Ctrl+Shift+V"}}}},
-        {&MainWindow::mnuSettei, "mnuSettei", QT_TR_NOOP("設定(&S)"),
-         {{{&MainWindow::mnuRireki, "mnuRireki", QT_TR_NOOP("回転式履歴"), &MainWindow::mnuRireki_Click},
-           {nullptr, "mnuSEP2", nullptr, nullptr},
-           {&MainWindow::mnuANIME, "mnuANIME", QT_TR_NOOP("回転動作表示"), &MainWindow::mnuANIME_Click},
-           {}}}},
-        {&MainWindow::mnuHELP, "mnuHELP", QT_TR_NOOP("ﾍﾙﾌﾟ(&H)"),
-         {{{&MainWindow::mnuVer, "mnuVer", "Version", &MainWindow::mnuVer_Click},
-           {&MainWindow::mnuHELPON, "mnuHELPON", QT_TR_NOOP("Vorlixについて"), &MainWindow::mnuHELPON_Click, "F1"},
-           {&MainWindow::mnuKeys, "mnuKeys", QT_TR_NOOP("キー操作"), &MainWindow::mnuKeys_Click},
-           {}}}},
-    };
-    for (const auto& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(m.name);
-        texts_.Bind([menu, caption = m.caption] { menu->setTitle(tr(caption)); });
-        menu->setFont(font());
-        this->*m.member = menu;
-        for (const auto& it : m.items) {
-            if (!it.name) continue;
-            QAction* a = it.caption ? menu->addAction(QString()) : menu->addSeparator();
-            a->setObjectName(it.name);
-            // The restore entry's text tells what it restores (UpdateEditMenu).
-            if (it.caption && it.member != &MainWindow::mnuRestore)
-                texts_.Bind([a, caption = it.caption] { a->setText(tr(caption)); });
-            if (it.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
-            if (it.member) this->*it.member = a;
-            if (it.click) connect(a, &QAction::triggered, this, it.click);
-        }
-    }
-    mnuRedo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
-    // F10 opens the first menu, as on other desktops; the arrow keys go on from there.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(mnuFILE->menuAction()); });
-    menuBar()->setFont(font());
-    texts_.Bind([this] { mnuCOPY->setToolTip(tr("今の配置を96文字の文字列（U R F D L B）でクリップボードに入れます")); });
-}
-
-void MainWindow::BuildLanguageMenu() {
-    // The menu and the names of the languages read the same in every language.
-    mnuSettei->addSeparator()->setObjectName("mnuSEP3");
-    mnuLanguage = mnuSettei->addMenu("言語 / Language");  // no translation
-    mnuLanguage->setObjectName("mnuLanguage");
-    mnuLanguage->setFont(font());
-    auto* group = new QActionGroup(mnuLanguage);
-    for (auto [member, name, caption, language] :
-         {std::tuple{&MainWindow::mnuJapanese, "mnuJapanese", "日本語", Language::Japanese},  // no translation
-          std::tuple{&MainWindow::mnuEnglish, "mnuEnglish", "English", Language::English}}) {
-        QAction* a = mnuLanguage->addAction(QString::fromUtf8(caption));
-        a->setObjectName(name);
-        a->setCheckable(true);
-        a->setChecked(CurrentLanguage() == language);
-        a->setActionGroup(group);
-        connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
-        this->*member = a;
-    }
-}
-
 void MainWindow::ChooseLanguage(Language language) {
     RememberLanguage(language);
     SetLanguage(language);  // at once, in every open window
-    mnuJapanese->setChecked(language == Language::Japanese);
-    mnuEnglish->setChecked(language == Language::English);
-}
-
-void MainWindow::FitCaptions() {
-    // Heading and captions: the text's own height, not clipped by the small design boxes.
-    for (auto [l, design] : {std::pair{Label4, TwipsRect(10800, 1080, 720, 180)},
-                             std::pair{Label5, TwipsRect(10680, 2280, 375, 255)},
-                             std::pair{static_cast<QLabel*>(Label13), TwipsRect(10680, 2640, 375, 255)}})
-        l->resize(l->sizeHint().expandedTo(ScaleRect(design, view_->surface.Scale()).size()));
-    FitModeCaption();
-}
-
-void MainWindow::BuildButtonsAndLabels() {
-    const ButtonSpec buttons[] = {
-        {&MainWindow::cmdJIDOU, "cmdJIDOU", QT_TR_NOOP("自動解法"), 1080, 6240, 1455, 495, 11.25, &MainWindow::cmdJIDOU_Click},
-        {&MainWindow::cmdSTOP, "cmdSTOP", QT_TR_NOOP("停止/再開"), 1200, 6960, 1215, 495, 9.75, &MainWindow::cmdSTOP_Click},
-        {&MainWindow::cmdTYUSI, "cmdTYUSI", QT_TR_NOOP("中止"), 1200, 7680, 975, 495, 9.75, &MainWindow::cmdTYUSI_Click},
-        {&MainWindow::cmdHYOUJI, "cmdHYOUJI", QT_TR_NOOP("初期状態"), 7920, 6480, 1215, 495, 11.25, &MainWindow::cmdHYOUJI_Click},
-        {&MainWindow::cmdRND, "cmdRND", QT_TR_NOOP("崩す"), 7920, 7200, 1215, 495, 11.25, &MainWindow::cmdRND_Click},
-        {&MainWindow::cmdEND, "cmdEND", QT_TR_NOOP("終了(&Q)"), 7920, 7920, 1215, 495, 11.25, &MainWindow::cmdEND_Click},
-        {&MainWindow::cmdModosi, "cmdModosi", QT_TR_NOOP("１手戻す"), 9360, 7200, 1095, 495, 9.75, &MainWindow::cmdModosi_Click},
-        {&MainWindow::cmdTimer, "cmdTimer", "ON/OFF", 10800, 1320, 855, 420, 9.75, &MainWindow::cmdTimer_Click},
-    };
-    for (const auto& b : buttons) {
-        auto* w = new QPushButton(client_);
-        w->setObjectName(b.name);
-        texts_.Bind([w, caption = b.caption] { w->setText(tr(caption)); });
-        w->setGeometry(TwipsRect(b.x, b.y, b.w, b.h));
-        w->setFont(GothicFont(b.points));
-        w->setFocusPolicy(Qt::TabFocus);
-        if (b.member == &MainWindow::cmdSTOP)
-            // Checkable: a click, Space and a screen reader's Toggle all come as toggled.
-            connect(w, &QPushButton::toggled, this, b.click);
-        else
-            connect(w, &QPushButton::clicked, this, b.click);
-        this->*b.member = w;
-    }
-
-    auto label = [this](const char* name, const char* caption, QRect r, double points) {
-        auto* l = new QLabel(client_);
-        l->setObjectName(name);
-        if (*caption) texts_.Bind([l, caption] { l->setText(tr(caption)); });
-        l->setGeometry(r);
-        l->setFont(GothicFont(points));
-        SetBackground(l, kBackgroundColor);
-        return l;
-    };
-    lblM1 = label("lblM1", "", TwipsRect(840, 240, 1380, 285), 11.25);
-    lblM1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // The longer stage texts stretch the stage line over the layer names 上次面 and 上中面,
-    // and after an abort the line keeps its text: clicks pass through it to the names.
-    lblM1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblM1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetBackground(lblM1, kModeLabelColor);
-    SetModeCaption([] { return CoreText("手動モード"); });
-
-    Label4 = label("Label4", QT_TR_NOOP("タイマー"), TwipsRect(10800, 1080, 720, 180), 9);
-    Label5 = label("Label5", QT_TR_NOOP("時間"), TwipsRect(10680, 2280, 375, 255), 9);
-    lblJikan = label("lblJikan", "", TwipsRect(11280, 2040, 855, 360), 9.75);
-    lblTESU = label("lblTESU", "", TwipsRect(11280, 2520, 855, 360), 9.75);
-    for (QLabel* l : {lblJikan, lblTESU}) {
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        SetBackground(l, 0xFFFFFF);
-    }
-    // The last scramble, so a real cube can be scrambled the same way (selectable; 手順記録をコピー
-    // copies it with the turns since).
-    lblScramble = label("lblScramble", "", TwipsRect(240, 8640, 12555, 570), 9);
-    lblScramble->setWordWrap(true);
-    lblScramble->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblScramble->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblScramble->setFocusPolicy(Qt::NoFocus);
-    texts_.Bind([this] { ShowScramble(); });
-
-    Label13 = new ClickLabel(client_);
-    Label13->setObjectName("Label13");
-    texts_.Bind([this] { Label13->setText(tr("手数")); });
-    Label13->setGeometry(TwipsRect(10680, 2640, 375, 255));
-    Label13->setFont(GothicFont(9));
-    SetBackground(Label13, kBackgroundColor);
-    connect(Label13, &ClickLabel::clicked, this, &MainWindow::Label13_Click);
-}
-
-namespace {
-constexpr const char* kScrambleModeKey = "scramble/randomState";
-}
-
-void MainWindow::BuildSolveEntries() {
-    cmdTANTEJUN = new QPushButton(client_);
-    cmdTANTEJUN->setObjectName("cmdTANTEJUN");
-    // Below 自動解法, where pause and abort stand while a solve runs.
-    cmdTANTEJUN->setGeometry(TwipsRect(1080, 6960, 1455, 495));
-    cmdTANTEJUN->setFont(GothicFont(9.75));
-    cmdTANTEJUN->setFocusPolicy(Qt::TabFocus);
-    texts_.Bind([this] {
-        cmdTANTEJUN->setText(tr("短手順で解く"));
-        cmdTANTEJUN->setToolTip(tr("探索で短い手順を求めて、その手順で解きます (F5)"));
-    });
-    connect(cmdTANTEJUN, &QPushButton::clicked, this, &MainWindow::cmdTANTEJUN_Click);
-
-    mnuKAIHOU = new QMenu(this);
-    mnuKAIHOU->setObjectName("mnuKAIHOU");
-    mnuKAIHOU->setFont(font());
-    menuBar()->insertMenu(mnuHELP->menuAction(), mnuKAIHOU);
-    mnuJIDOU = mnuKAIHOU->addAction(QString());
-    mnuJIDOU->setObjectName("mnuJIDOU");
-    connect(mnuJIDOU, &QAction::triggered, this, &MainWindow::cmdJIDOU_Click);
-    mnuTANTEJUN = mnuKAIHOU->addAction(QString());
-    mnuTANTEJUN->setObjectName("mnuTANTEJUN");
-    mnuTANTEJUN->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(mnuTANTEJUN, &QAction::triggered, this, &MainWindow::cmdTANTEJUN_Click);
-    mnuKAIHOU->addSeparator();
-    mnuTANCOPY = mnuKAIHOU->addAction(QString());
-    mnuTANCOPY->setObjectName("mnuTANCOPY");
-    mnuTANCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    connect(mnuTANCOPY, &QAction::triggered, this, &MainWindow::mnuTANCOPY_Click);
-
-    mnuKAIHOU->addSeparator();
-    mnuTimer = mnuKAIHOU->addAction(QString());
-    mnuTimer->setObjectName("mnuTimer");
-    mnuTimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(mnuTimer, &QAction::triggered, this, &MainWindow::mnuTimer_Click);
-
-    mnuSettei->addSeparator();
-    auto* group = new QActionGroup(this);
-    mnuKuzusiKaiten = mnuSettei->addAction(QString());
-    mnuKuzusiKaiten->setObjectName("mnuKuzusiKaiten");
-    mnuKuzusiJoutai = mnuSettei->addAction(QString());
-    mnuKuzusiJoutai->setObjectName("mnuKuzusiJoutai");
-    texts_.Bind([this] {
-        mnuKAIHOU->setTitle(tr("解法(&K)"));
-        mnuJIDOU->setText(tr("自動解法"));
-        mnuTANTEJUN->setText(tr("短手順で解く"));
-        mnuTANCOPY->setText(tr("短手順をコピー"));
-        mnuTimer->setText(tr("タイマー…"));
-        mnuKuzusiKaiten->setText(tr("崩す: %1手のランダム回転").arg(25));
-        mnuKuzusiJoutai->setText(tr("崩す: ランダムな状態（競技の崩し方）"));
-    });
-    for (QAction* a : {mnuKuzusiKaiten, mnuKuzusiJoutai}) {
-        a->setCheckable(true);
-        group->addAction(a);
-    }
-    const bool randomState = OpenSettingsStore()->value(kScrambleModeKey, false).toBool();
-    (randomState ? mnuKuzusiJoutai : mnuKuzusiKaiten)->setChecked(true);
-    connect(mnuKuzusiKaiten, &QAction::triggered, this, [this] { mnuKuzusi_Click(false); });
-    connect(mnuKuzusiJoutai, &QAction::triggered, this, [this] { mnuKuzusi_Click(true); });
+    controls_->ShowLanguage(language);
 }
 
 void MainWindow::SetModeCaption(std::function<QString()> text) {
     modeCaption_ = std::move(text);
-    lblM1->setText(modeCaption_ ? modeCaption_() : QString());
-    FitModeCaption();
-}
-
-void MainWindow::FitModeCaption() {
-    const QRect design = ScaleRect(TwipsRect(840, 240, 1380, 285), view_->surface.Scale());
-    lblM1->resize(std::max(design.width(), lblM1->sizeHint().width() + 4), design.height());
-}
-
-void MainWindow::BuildFrame() {
-    Frame1 = new QGroupBox(client_);
-    Frame1->setObjectName("Frame1");
-    texts_.Bind([this] { Frame1->setTitle(tr("  面の持ち変え ")); });
-    Frame1->setGeometry(TwipsRect(9600, 3480, 2295, 3375));
-    SetBackground(Frame1, kBackgroundColor);
-    // The captions above the pictures; the pictures come with the other click targets.
-    int nextLabel3 = 0;
-    for (const auto& t : kImage1) {
-        auto* caption = new QLabel(Frame1);
-        texts_.Bind([caption, text = t.caption] { caption->setText(CoreText(text)); });
-        caption->setGeometry(TwipsRect(t.x - 60, t.y - 270, t.w + 120, 255));
-        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        if (t.formula.back() == '2') {
-            caption->setObjectName(MemberName("Label3", nextLabel3));
-            QPalette pal = caption->palette();
-            pal.setColor(QPalette::WindowText, ColourOf(kDarkRed));
-            caption->setPalette(pal);
-            Label3[static_cast<std::size_t>(nextLabel3++)] = caption;
-        } else {
-            caption->setObjectName(MemberName("Image1Caption", t.index));
-        }
-    }
-}
-
-void MainWindow::BuildClickTargets() {
-    struct ArrayWiring {
-        std::string_view name;
-        ClickLabel** members;
-        void (MainWindow::*click)(int);
-        bool picture;
-    };
-    const ArrayWiring wiring[] = {
-        {"Image2", Image2.data(), &MainWindow::Image2_Click, true},
-        {"Label1", Label1.data(), &MainWindow::Label1_Click, false},
-        {"Label2", Label2.data(), &MainWindow::Label2_Click, false},
-        {"Labn", Labn.data(), &MainWindow::Labn_Click, false},
-        {"Labp", Labp.data(), &MainWindow::Labp_Click, false},
-        {"Image1", Image1.data(), &MainWindow::Image1_Click, true},
-    };
-    const qreal ratio = devicePixelRatioF();
-    for (const ClickArray& arr : kClickArrays) {
-        const ArrayWiring* wire = nullptr;
-        for (const auto& w : wiring)
-            if (w.name == arr.name) wire = &w;
-        QWidget* parent = arr.name == "Image1" ? static_cast<QWidget*>(Frame1) : client_;
-        for (const ClickTarget& t : arr.targets) {
-            auto* c = new ClickLabel(parent);
-            c->setObjectName(MemberName(arr.name, t.index));
-            c->setProperty("index", t.index);
-            c->setGeometry(TwipsRect(t.x, t.y, t.w, t.h));
-            c->setToolTip(Utf8(t.formula));
-            if (wire->picture) {
-                c->setPixmap(PaintTurnPicture(t.formula, c->size(), ratio));
-                c->setCursor(Qt::PointingHandCursor);
-            } else if (!t.caption.empty()) {
-                texts_.Bind([c, text = t.caption] { c->setText(CoreText(text)); });
-                c->setAlignment(Qt::AlignCenter);
-                SetBackground(c, kBackgroundColor);
-                c->setCursor(Qt::PointingHandCursor);
-            } else {
-                c->setToolTip({});  // the invisible areas over the faces stay unseen
-            }
-            connect(c, &ClickLabel::clicked, this, [this, click = wire->click, i = t.index] { (this->*click)(i); });
-            wire->members[t.index] = c;
-        }
-    }
+    controls_->ShowModeCaption(modeCaption_ ? modeCaption_() : QString());
 }
 
 void MainWindow::Load() {
-    cmdSTOP->hide();
-    cmdTYUSI->hide();
+    controls_->ShowIdle();
     // The settings file places the window and gives the animation settings; without one the
     // window is centred on the primary screen and the defaults apply. The window takes its
     // size first: a window sized only when shown is placed by its client area, not its frame,
@@ -525,22 +168,15 @@ void MainWindow::Shikiset(std::string_view formula) {
 void MainWindow::Shokika() {
     st.CubeState = SolvedCube();
     st.PieceTables = ResetLetterTables();
-    lblTESU->clear();
-    lblJikan->clear();
+    controls_->SetCountText({});
+    controls_->SetTimeText({});
     RedrawCube();
 }
 
 void MainWindow::RebuildSurface(qreal devicePixelRatio) {
     view_->Rescale(scale_ ? scale_->Scale() : 1.0, devicePixelRatio);
     RedrawCube();
-    // The pictures at their new size and ratio, and the mode line at its font's width.
-    for (const auto& [targets, members] : {std::pair{std::span<const ClickTarget>(kImage1), Image1.data()},
-                                           std::pair{std::span<const ClickTarget>(kImage2), Image2.data()}})
-        for (const ClickTarget& t : targets) {
-            ClickLabel* c = members[t.index];
-            c->setPixmap(PaintTurnPicture(t.formula, c->size(), devicePixelRatio));
-        }
-    FitModeCaption();
+    controls_->Rescale(view_->surface.Scale(), devicePixelRatio);
     client_->update();
 }
 
@@ -576,7 +212,7 @@ void MainWindow::RedrawAfterTurn() {
     if (st.Scrambling == kFalse) Delay(st.AnimationSpeed);
 }
 
-void MainWindow::ShowMoveCount(int count) { lblTESU->setText(Utf8(MoveCountText(count))); }
+void MainWindow::ShowMoveCount(int count) { controls_->SetCountText(Utf8(MoveCountText(count))); }
 
 void MainWindow::Listin(std::string_view echo) {
     if (auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly))
@@ -591,11 +227,11 @@ void MainWindow::SetTimerEnabled(bool enabled) {
         Timer1->stop();
 }
 
-void MainWindow::SetTimeText(std::string_view text) { lblJikan->setText(Utf8(text)); }
+void MainWindow::SetTimeText(std::string_view text) { controls_->SetTimeText(Utf8(text)); }
 
-std::string MainWindow::TimeText() const { return lblJikan->text().toStdString(); }
+std::string MainWindow::TimeText() const { return controls_->TimeText().toStdString(); }
 
-void MainWindow::SetCountText(std::string_view text) { lblTESU->setText(Utf8(text)); }
+void MainWindow::SetCountText(std::string_view text) { controls_->SetCountText(Utf8(text)); }
 
 void MainWindow::ClearHistory() {
     if (history_) history_->cmdCLEAR_Click();
@@ -634,12 +270,7 @@ void MainWindow::Unload() {
     if (!saved.ok()) ShowError(this, FileMessage(saved));
 }
 
-void MainWindow::Image1_Click(int index) { EnqueueFormula(std::string(FormulaOf(kImage1, index))); }
-void MainWindow::Image2_Click(int index) { EnqueueFormula(std::string(FormulaOf(kImage2, index))); }
-void MainWindow::Label1_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabel1, index))); }
-void MainWindow::Label2_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabel2, index))); }
-void MainWindow::Labn_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabn, index))); }
-void MainWindow::Labp_Click(int index) { EnqueueFormula(std::string(FormulaOf(kLabp, index))); }
+void MainWindow::TurnTarget_Click(std::string_view formula) { EnqueueFormula(std::string(formula)); }
 
 bool MainWindow::EnqueueFormula(std::string formula, Action source) {
     return Perform(source, ActionKind::Short, [this, source, f = std::move(formula)] { RunTurns(f, source); });
@@ -695,8 +326,7 @@ void MainWindow::cmdSTOP_Click() {
     if (session_.Ask(Action::PauseResume)) Solver().PauseOrResume();
     // The button shows whether the solve is held, however it was pressed (a click, Space, or
     // a screen reader's toggle).
-    const QSignalBlocker quiet(cmdSTOP);
-    cmdSTOP->setChecked(st.RunFlag == kFalse);
+    controls_->ShowPausePressed(st.RunFlag == kFalse);
 }
 
 void MainWindow::cmdTYUSI_Click() {
@@ -777,12 +407,8 @@ void MainWindow::mnuTimer_Click() {
     auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly);
     if (!timer) timer = new TimerWindow(TimerDatabasePath(), TimerWindowHooks(), this);
     timer->SetScale(scale_->Scale());
-    timer->show();
-    timer->raise();
-    timer->activateWindow();
+    ShowInFront(*timer);
 }
-
-void MainWindow::mnuKuzusi_Click(bool randomState) { OpenSettingsStore()->setValue(kScrambleModeKey, randomState); }
 
 void MainWindow::mnuUndo_Click() {
     // Decided when it runs, not when it is pressed: a Ctrl+Z typed behind a queued scramble
@@ -812,7 +438,7 @@ void MainWindow::RedoAction() {
 
 void MainWindow::ScrambleAction() {
     if (stopping_) return;
-    if (mnuKuzusiJoutai->isChecked()) {
+    if (controls_->RandomStateScramble()) {
         // A random state: the search runs first (the action waits for it, serving events).
         const auto tokens = ShortSolver().RandomStateTokens();
         if (!tokens || stopping_) return;
@@ -884,53 +510,19 @@ void MainWindow::UpdateInputLocks() {
     // Every control that starts an action is enabled as the action table says for the mode now;
     // while a long action waits or runs (or a mode holds the queue), the ones that change the
     // cube wait too.
-    const Mode mode = session_.CurrentMode();
-    const bool solving = mode == Mode::StageSolveRunning || mode == Mode::SolvePaused || mode == Mode::ShortSearch ||
-                         mode == Mode::ShortSolutionPlaying;
-    const bool editing = mode == Mode::ColourEditing;
     const bool queueLocked = actions_->Locked();
-    const auto can = [&](Action a) { return session_.Allows(a) && !queueLocked; };
-    const auto anyTime = [&](Action a) { return session_.Allows(a); };
-    if (history_) history_->SetInputEnabled(can(Action::TypedFormula));
-    mnuLOAD->setEnabled(can(Action::Open));
-    mnuNURI->setEnabled(can(Action::ColourEdit));
-    mnuPASTE->setEnabled(can(Action::Paste));
-    mnuHOZON->setEnabled(anyTime(Action::Save));
-    cmdModosi->setEnabled(can(Action::Undo));
-    cmdHYOUJI->setEnabled(can(Action::Reset));
-    cmdRND->setEnabled(can(Action::Scramble));
-    cmdTimer->setEnabled(anyTime(Action::StopWatch));
-    cmdJIDOU->setEnabled(anyTime(Action::StageSolve));
-    cmdTANTEJUN->setEnabled(anyTime(Action::ShortSolve));
-    mnuJIDOU->setEnabled(anyTime(Action::StageSolve));
-    mnuTANTEJUN->setEnabled(anyTime(Action::ShortSolve));
-    mnuTANCOPY->setEnabled(anyTime(Action::CopySolution));
-    cmdSTOP->setEnabled(anyTime(Action::PauseResume));
-    cmdTYUSI->setEnabled(anyTime(Action::Abort));
-    // A solve and the colour editor take the turning controls out of the way; pause and abort
-    // stand where 短手順で解く stood.
-    Frame1->setVisible(!solving && !editing);
-    for (auto* c : Image2) c->setVisible(!solving && !editing);
-    for (auto* c : Label1) c->setVisible(!solving && !editing);
-    for (auto* arr : {&Label2, &Labn, &Labp})
-        for (auto* c : *arr) c->setVisible(!editing);
-    for (QLabel* c : Label3) c->setEnabled(!solving);
-    cmdTANTEJUN->setVisible(!solving);
-    cmdHINT->setVisible(!solving);
+    const auto allowed = [this](Action a) { return session_.Allows(a); };
+    const auto allowedNow = [&](Action a) { return allowed(a) && !queueLocked; };
+    if (history_) history_->SetInputEnabled(allowedNow(Action::TypedFormula));
+    controls_->FollowMode(session_.CurrentMode(), allowedNow, allowed);
     UpdateEditMenu();
 }
 
-void MainWindow::ShowSolveButtons(bool pause, bool abort) {
-    cmdSTOP->setVisible(pause);
-    cmdTYUSI->setVisible(abort);
-}
+void MainWindow::ShowSolveButtons(bool pause, bool abort) { controls_->ShowSolveButtons(pause, abort); }
 
 void MainWindow::StopStopWatchTick() { Timer1->stop(); }
 
-void MainWindow::ShowPausePressed(bool pressed) {
-    const QSignalBlocker quiet(cmdSTOP);
-    cmdSTOP->setChecked(pressed);
-}
+void MainWindow::ShowPausePressed(bool pressed) { controls_->ShowPausePressed(pressed); }
 
 void MainWindow::PlaceInClientArea(QWidget* w, QRect at100) {
     PlaceScaled(w, client_, at100, scale_ ? scale_->Scale() : 1.0);
@@ -938,15 +530,9 @@ void MainWindow::PlaceInClientArea(QWidget* w, QRect at100) {
 
 void MainWindow::ShowScramble() {
     const std::string& tokens = session_.LastScramble();
-    if (tokens.empty()) {
-        lblScramble->clear();
-        lblScramble->setToolTip(QString());
-        return;
-    }
     const Notation notation = history_ ? history_->CurrentNotation() : StoredNotation();
-    const QString text = tr("崩した手順: %1").arg(Utf8(PrintFormula(tokens, notation)));
-    lblScramble->setText(text);
-    lblScramble->setToolTip(text);
+    controls_->ShowScramble(tokens.empty() ? QString()
+                                           : tr("崩した手順: %1").arg(Utf8(PrintFormula(tokens, notation))));
 }
 
 void MainWindow::SessionChanged(Changed what) {
@@ -962,7 +548,7 @@ void MainWindow::SessionRefused(Action, Mode) {
 }
 
 void MainWindow::UpdateEditMenu() {
-    if (!mnuUndo) return;
+    if (!controls_) return;
     const bool locked = actions_->Locked() || !session_.Allows(Action::Undo);
     // While actions run or wait, what they will leave is not known yet: the entries stay usable.
     const bool pending = actions_->Running() || actions_->Waiting() > 0;
@@ -971,13 +557,13 @@ void MainWindow::UpdateEditMenu() {
     const bool zRestores = restore && session_.RestoreIsLast();
     // A mode may allow turns and their undo but no restore (an on-screen solve right after its scramble).
     const bool restoreLocked = actions_->Locked() || !session_.Allows(Action::Restore);
-    mnuUndo->setEnabled(!locked && !(zRestores && !pending && restoreLocked));
-    mnuRedo->setEnabled(!locked && (pending || !st.RedoTokens.empty()));
-    mnuRestore->setEnabled(!restoreLocked && (pending || restore.has_value()));
-    // (A text with a tab shows what follows it in place of the entry's own shortcut: nothing.)
-    mnuUndo->setText(tr("１手戻す") + (zRestores ? "\t" : ""));
-    mnuRestore->setText((restore ? tr("元に戻す（%1の前）").arg(ReplacementWord(restore->command)) : tr("元に戻す")) +
-                        (zRestores ? "\tCtrl+Z" : ""));
+    MainWindowControls::EditEntries entries;
+    entries.undo = !locked && !(zRestores && !pending && restoreLocked);
+    entries.redo = !locked && (pending || !st.RedoTokens.empty());
+    entries.restore = !restoreLocked && (pending || restore.has_value());
+    entries.zRestores = zRestores;
+    if (restore) entries.restoreWord = ReplacementWord(restore->command);
+    controls_->ShowEditEntries(entries);
 }
 
 void MainWindow::cmdTimer_Click() {
@@ -1065,25 +651,19 @@ void MainWindow::mnuPASTE_Click() {
 
 void MainWindow::mnuANIME_Click() {
     if (!anime_) anime_ = new AnimationDialog(st, this);
-    anime_->show();
-    anime_->raise();
-    anime_->activateWindow();
+    ShowInFront(*anime_);
 }
 
 void MainWindow::mnuVer_Click() {
     if (!about_) about_ = new AboutWindow(this);
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    ShowInFront(*about_);
 }
 
 void MainWindow::mnuHELPON_Click() { ShowHelpWindow(this, LanguageCode(CurrentLanguage())); }
 
 void MainWindow::mnuKeys_Click() {
     if (!keyHelp_) keyHelp_ = new KeyHelpWindow(this);
-    keyHelp_->show();
-    keyHelp_->raise();
-    keyHelp_->activateWindow();
+    ShowInFront(*keyHelp_);
 }
 void MainWindow::mnuHaishoku_Click() {
     if (!colours_)
@@ -1091,36 +671,9 @@ void MainWindow::mnuHaishoku_Click() {
             view_->palette = p;
             RedrawCube();
         }, this);
-    colours_->show();
-    colours_->raise();
-    colours_->activateWindow();
+    ShowInFront(*colours_);
 }
 
-
-void MainWindow::BuildStudyEntries() {
-    mnuKAIHOU->addSeparator();
-    mnuHINT = mnuKAIHOU->addAction(QString());
-    mnuHINT->setObjectName("mnuHINT");
-    mnuHINT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(mnuHINT, &QAction::triggered, this, &MainWindow::mnuHINT_Click);
-    mnuPLAYER = mnuKAIHOU->addAction(QString());
-    mnuPLAYER->setObjectName("mnuPLAYER");
-    mnuPLAYER->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(mnuPLAYER, &QAction::triggered, this, &MainWindow::mnuPLAYER_Click);
-    // The button under 短手順で解く, where 中止 stands while a solve runs (it steps aside then).
-    cmdHINT = new QPushButton(client_);
-    cmdHINT->setObjectName("cmdHINT");
-    cmdHINT->setGeometry(TwipsRect(1080, 7680, 1455, 495));
-    cmdHINT->setFont(GothicFont(9.75));
-    cmdHINT->setFocusPolicy(Qt::TabFocus);
-    connect(cmdHINT, &QPushButton::clicked, this, &MainWindow::mnuHINT_Click);
-    texts_.Bind([this] {
-        cmdHINT->setText(tr("次の一手"));
-        cmdHINT->setToolTip(tr("自動解法の次の一手を、その段階と説明と一緒に示します (Ctrl+H)"));
-        mnuHINT->setText(tr("次の一手"));
-        mnuPLAYER->setText(tr("再生…"));
-    });
-}
 
 void MainWindow::mnuHINT_Click() {
     if (!hint_) hint_ = new HintWindow(*this);

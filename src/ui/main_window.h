@@ -1,9 +1,9 @@
-// MAINFM, the main window: it owns the cube state and the drawing, and every control of the window.
+// MAINFM, the main window: it holds the cube session, the drawing and the controls, and wires
+// them together.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <bitset>
 #include <functional>
 #include <memory>
@@ -17,16 +17,11 @@
 #include "model/main_state.h"
 #include "formula/stop_watch.h"
 #include "ui/action_queue.h"
+#include "ui/main_window_controls.h"
 #include "session/cube_session.h"
 #include "ui/translation.h"
-#include "ui/window_texts.h"
 #include "view/cube_view.h"
 
-class QAction;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QKeyEvent;
 class QTimer;
 
@@ -35,7 +30,6 @@ namespace vx {
 class AboutWindow;
 class AnimationDialog;
 class ColourSchemeDialog;
-class ClickLabel;
 class ColourEditor;
 class CubeViewWidget;
 class HintWindow;
@@ -45,7 +39,6 @@ class PlayerWindow;
 class ShortSolveController;
 class SolverController;
 class WindowScale;
-struct ClickTarget;
 struct TimerHooks;
 
 // The window of the simulator. Every turn, from a click, the formula box or later the
@@ -62,7 +55,11 @@ struct TimerHooks;
 // The command a restore point was kept before, as 元に戻す names it.
 QString ReplacementWord(Replacement r);
 
-class MainWindow : public QMainWindow, public SessionHost, public AnimationHost, public SessionListener {
+class MainWindow : public QMainWindow,
+                   public SessionHost,
+                   public AnimationHost,
+                   public SessionListener,
+                   private MainWindowCommands {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -180,68 +177,6 @@ public:
     // The session's state (position, record, flags), for the controllers and tests.
     MainState& st = session_.State();
 
-private:
-    // Controls, named as the window's design names them (and as their object names, by which
-    // tests and accessibility tools find them); only the window itself reaches them.
-    QPushButton* cmdJIDOU = nullptr;
-    QPushButton* cmdSTOP = nullptr;
-    QPushButton* cmdTYUSI = nullptr;
-    QPushButton* cmdHYOUJI = nullptr;
-    QPushButton* cmdRND = nullptr;
-    QPushButton* cmdEND = nullptr;
-    QPushButton* cmdModosi = nullptr;
-    QPushButton* cmdTimer = nullptr;
-    QPushButton* cmdTANTEJUN = nullptr;  // 短手順で解く
-    QPushButton* cmdHINT = nullptr;      // 次の一手 (as the menu entry, Ctrl+H)
-    QLabel* lblM1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* lblJikan = nullptr;
-    ClickLabel* Label13 = nullptr;
-    QLabel* lblTESU = nullptr;
-    QLabel* lblScramble = nullptr;  // the last scramble, in the chosen notation (empty: none)
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, 3> Label3{};  // the "180°" captions in the frame
-    std::array<ClickLabel*, 9> Image1{};
-    std::array<ClickLabel*, 30> Image2{};
-    std::array<ClickLabel*, 15> Label1{};
-    std::array<ClickLabel*, 20> Label2{};
-    std::array<ClickLabel*, 20> Labn{};
-    std::array<ClickLabel*, 20> Labp{};
-    QTimer* Timer1 = nullptr;  // the stop-watch's one-second tick, off at start
-
-    QMenu* mnuFILE = nullptr;
-    QAction* mnuHOZON = nullptr;
-    QAction* mnuLOAD = nullptr;
-    QAction* mnuEND = nullptr;
-    QMenu* mnuEDIT = nullptr;
-    QAction* mnuUndo = nullptr;     // "１手戻す" Ctrl+Z; right after 崩す, 初期状態 or 開く it restores
-    QAction* mnuRedo = nullptr;     // "やり直し" Ctrl+Y, Ctrl+Shift+Z
-    QAction* mnuRestore = nullptr;  // "元に戻す（崩す）" and the like
-    QAction* mnuNURI = nullptr;  // 色を塗る
-    QAction* mnuCOPY = nullptr;  // 配置をコピー
-    QAction* mnuPASTE = nullptr; // 配置を貼り付け
-    QMenu* mnuSettei = nullptr;
-    QAction* mnuRireki = nullptr;
-    QAction* mnuANIME = nullptr;
-    QAction* mnuKuzusiKaiten = nullptr;  // 崩す: 25 random turns
-    QAction* mnuKuzusiJoutai = nullptr;  // 崩す: a random state
-    QMenu* mnuKAIHOU = nullptr;          // 解法
-    QAction* mnuJIDOU = nullptr;
-    QAction* mnuTANTEJUN = nullptr;
-    QAction* mnuTANCOPY = nullptr;
-    QAction* mnuHINT = nullptr;    // 次の一手 (Ctrl+H)
-    QAction* mnuPLAYER = nullptr;  // 再生 (Ctrl+P)
-    QAction* mnuTimer = nullptr;  // タイマー Ctrl+T: the timer window
-    QAction* mnuHaishoku = nullptr;  // 配色: sticker colours and marks
-    QMenu* mnuLanguage = nullptr;  // 設定 → 言語 / Language
-    QAction* mnuJapanese = nullptr;
-    QAction* mnuEnglish = nullptr;
-    QMenu* mnuHELP = nullptr;
-    QAction* mnuVer = nullptr;
-    QAction* mnuHELPON = nullptr;
-    QAction* mnuKeys = nullptr;  // "キー操作"
-
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -250,20 +185,6 @@ protected:
 private:
     // Every text of the window in the chosen language (at the start and on QEvent::LanguageChange).
     void Retranslate();
-    void BuildMenus();
-    // The menu 解法 and the scramble options of 設定, with the button 短手順で解く.
-    void BuildSolveEntries();
-    void BuildLanguageMenu();
-    // 次の一手 and 再生 in the menu 解法; their windows are their own (hint_window, player_window).
-    void BuildStudyEntries();
-    // The language chosen in the menu: remembered, and taken at once.
-    void ChooseLanguage(Language language);
-    // The captions sized to their texts, fitted to the current language's texts.
-    void FitCaptions();
-    void FitModeCaption();
-    void BuildButtonsAndLabels();
-    void BuildFrame();
-    void BuildClickTargets();
     // Start-up: controls prepared, the window placed, the history window shown if the
     // settings say so, and the first reset of the cube.
     void Load();
@@ -287,50 +208,43 @@ private:
     void UpdateInputLocks();
     // The edit menu's entries as the state now is.
     void UpdateEditMenu();
-    // One handler per control array, given the index of the clicked member.
-    void Image1_Click(int index);
-    void Image2_Click(int index);
-    void Label1_Click(int index);
-    void Label2_Click(int index);
-    void Labn_Click(int index);
-    void Labp_Click(int index);
-
-    // Buttons, labels and menu items whose work is done elsewhere: solver, stop-watch,
-    // scramble, undo and reset, files, dialogs.
-    void cmdJIDOU_Click();
-    void cmdSTOP_Click();
-    void cmdTYUSI_Click();
-    void cmdHYOUJI_Click();
-    void cmdRND_Click();
-    void cmdModosi_Click();
-    void cmdTimer_Click();
-    void Label13_Click();
     void Timer1_Timer();
-    void mnuHOZON_Click();
-    void mnuLOAD_Click();
-    void mnuANIME_Click();
-    void mnuNURI_Click();
-    void mnuCOPY_Click();
-    void mnuPASTE_Click();
-    void mnuVer_Click();
-    void mnuHELPON_Click();
-    void mnuKeys_Click();
-    void mnuUndo_Click();
-    void mnuRedo_Click();
-    void mnuRestore_Click();
 
-    void cmdTANTEJUN_Click();
-    void mnuTANCOPY_Click();
-    void mnuKuzusi_Click(bool randomState);
-    void mnuHaishoku_Click();
-    void mnuHINT_Click();
-    void mnuPLAYER_Click();
+    // MainWindowCommands: what the buttons, labels and menu entries do (the solver, the
+    // stop-watch, scramble, undo and reset, files, dialogs).
+    void cmdJIDOU_Click() override;
+    void cmdSTOP_Click() override;
+    void cmdTYUSI_Click() override;
+    void cmdHYOUJI_Click() override;
+    void cmdRND_Click() override;
+    void cmdEND_Click() override;
+    void cmdModosi_Click() override;
+    void cmdTimer_Click() override;
+    void cmdTANTEJUN_Click() override;
+    void Label13_Click() override;
+    void mnuHOZON_Click() override;
+    void mnuLOAD_Click() override;
+    void mnuEND_Click() override;
+    void mnuUndo_Click() override;
+    void mnuRedo_Click() override;
+    void mnuRestore_Click() override;
+    void mnuNURI_Click() override;
+    void mnuCOPY_Click() override;
+    void mnuPASTE_Click() override;
+    void mnuRireki_Click() override;
+    void mnuANIME_Click() override;
+    void mnuHaishoku_Click() override;
+    void mnuVer_Click() override;
+    void mnuHELPON_Click() override;
+    void mnuKeys_Click() override;
+    void mnuTANCOPY_Click() override;
     // Opens the timer window (made on first use) and brings it to the front.
-    void mnuTimer_Click();
-
-    void cmdEND_Click();
-    void mnuEND_Click();
-    void mnuRireki_Click();
+    void mnuTimer_Click() override;
+    void mnuHINT_Click() override;
+    void mnuPLAYER_Click() override;
+    void TurnTarget_Click(std::string_view formula) override;
+    // The language chosen in the menu: remembered, and taken at once.
+    void ChooseLanguage(Language language) override;
 
     SteadyClock clock_;  // the stop-watch's clock
     QPointer<AnimationDialog> anime_;  // open while shown; it deletes itself on closing
@@ -343,12 +257,13 @@ private:
     WindowScale* scale_ = nullptr;  // owned by the window as a child object
     std::unique_ptr<CubeView> view_;
     CubeViewWidget* client_ = nullptr;
+    std::unique_ptr<MainWindowControls> controls_;  // every control of the window
+    QTimer* Timer1 = nullptr;  // the stop-watch's one-second tick, off at start
     HistoryWindow* history_ = nullptr;
     std::unique_ptr<SolverController> solver_;
     ColourEditor* editor_ = nullptr;
     std::unique_ptr<ShortSolveController> shortSolver_;
     bool stopping_ = false;
-    WindowTexts texts_;
     std::function<QString()> modeCaption_;
     std::bitset<96> pictureHighlight_;
     bool paused_ = false;
