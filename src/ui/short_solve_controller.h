@@ -23,7 +23,7 @@ class QProgressBar;
 
 namespace vx {
 
-class MainWindow;
+class CubeWindow;
 
 // The search runs on a thread of its own. The action that asked for it (a long one for the
 // solve, the scramble's own) waits for its result serving events, so the window stays responsive,
@@ -34,7 +34,7 @@ class MainWindow;
 class ShortSolveController : public QObject {
     Q_OBJECT
 public:
-    explicit ShortSolveController(MainWindow& w);
+    explicit ShortSolveController(CubeWindow& w);
     ~ShortSolveController() override;
 
     // "短手順で解く" (run it as a long action): a solved cube is left alone (the stage line says
@@ -81,7 +81,7 @@ private:
     // The stage line while the search runs: for a solve, or for a random state.
     void ShowComputing();
 
-    MainWindow& w_;
+    CubeWindow& w_;
     vx::Mode modeBeforeLock_ = vx::Mode::Idle;  // the session's mode given back by Unlock
     QProgressBar* progress_ = nullptr;
     Mode mode_ = Mode::Idle;
