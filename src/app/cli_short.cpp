@@ -43,26 +43,13 @@ bool PlaysToSolved(const Cube& position, const search::ShortSolution& s) {
     return IsSolved(st.CubeState);
 }
 
-std::string Inverse(const std::vector<std::string>& tokens) {
-    std::string out;
-    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
-        std::string t = *it;
-        char& d = t.back();
-        d = d == '+' ? '-' : d == '-' ? '+' : d;
-        out += t;
-    }
-    return out;
-}
-
-// The tables, with a progress line on stderr while they are built when stderr is a terminal.
-void PrepareTables() {
-    if (search::ShortTablesReady()) return;
-    if (!::isatty(STDERR_FILENO)) {
-        search::PrepareShortTables();
-        return;
-    }
+// The command's tables: from the cache file, or built (and written there) with a progress line on
+// stderr when stderr is a terminal.
+std::unique_ptr<const search::ShortTables> LoadTables() {
+    const std::filesystem::path file = search::DefaultShortTableCacheFile();
+    if (!::isatty(STDERR_FILENO)) return search::ShortTables::Load(file);
     int shown = -1;
-    search::PrepareShortTables([&shown](double fraction) {
+    auto tables = search::ShortTables::Load(file, [&shown](double fraction) {
         const int percent = static_cast<int>(fraction * 100.0);
         if (percent == shown || percent >= 100) return;
         shown = percent;
@@ -70,6 +57,7 @@ void PrepareTables() {
         std::fflush(stderr);
     });
     if (shown >= 0) std::fprintf(stderr, "\r\033[K");
+    return tables;
 }
 
 double PeakMegabytes() {
@@ -81,8 +69,8 @@ double PeakMegabytes() {
 // The short solver on one position, the tables made ready first (none for a solved or impossible
 // cube); a refusal is printed and gives nothing, a cut search is told on stderr.
 std::optional<search::ShortSolution> SolveReported(const Cube& position, const search::ShortOptions& options) {
-    if (CheckPosition(position).ok() && !IsSolved(position)) PrepareTables();
-    search::ShortSolution s = search::SolveShort(position, options);
+    std::optional<search::ShortSolution> trivial = search::SolveShortWithoutTables(position);
+    const search::ShortSolution s = trivial ? std::move(*trivial) : search::SolveShort(*LoadTables(), position, options);
     if (!s.refusal.empty()) {
         PrintRefusal(s.refusal);
         return std::nullopt;
@@ -188,8 +176,9 @@ int SolveShortBatch(const std::string& source, const search::ShortOptions& optio
         if (item.error.empty())
             if (const PositionVerdict v = CheckPosition(item.position); !v.ok()) item.error = "the position cannot be solved: " + v.english;
     }
+    std::unique_ptr<const search::ShortTables> tables;
     if (std::any_of(items.begin(), items.end(), [](const Item& i) { return i.error.empty() && !IsSolved(i.position); }))
-        PrepareTables();
+        tables = LoadTables();
     // The positions on all cores, one search thread each (the answer does not depend on it).
     search::ShortOptions one = options;
     one.threads = 1;
@@ -198,7 +187,9 @@ int SolveShortBatch(const std::string& source, const search::ShortOptions& optio
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t k; (k = next.fetch_add(1)) < items.size();)
-            if (items[k].error.empty()) items[k].solution = search::SolveShort(items[k].position, one);
+            if (items[k].error.empty())
+                items[k].solution = IsSolved(items[k].position) ? *search::SolveShortWithoutTables(items[k].position)
+                                                                : search::SolveShort(*tables, items[k].position, one);
     };
     std::vector<std::thread> threads;
     for (unsigned k = 1; k < std::min<std::size_t>(workers, items.size()); ++k) threads.emplace_back(work);
@@ -224,7 +215,7 @@ int SolveShortBatch(const std::string& source, const search::ShortOptions& optio
 int BenchShort(int count, std::uint64_t seed, bool randomState, const std::function<Cube()>& turnScramble,
                const search::ShortOptions& options) {
     const auto tableStart = std::chrono::steady_clock::now();
-    PrepareTables();
+    const auto tables = LoadTables();
     const double tableSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
     std::mt19937_64 rng(seed);
     std::vector<int> moves;
@@ -238,7 +229,7 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     for (int n = 0; n < count; ++n) {
         const Cube position = randomState ? search::RandomStateCube(rng) : turnScramble();
         const auto t0 = std::chrono::steady_clock::now();
-        const search::ShortSolution s = search::SolveShort(position, options);
+        const search::ShortSolution s = search::SolveShort(*tables, position, options);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (s.solved && PlaysToSolved(position, s)) ++solved;
         moves.push_back(s.obtm);
@@ -289,7 +280,7 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
                 static_cast<unsigned long long>(options.nodes),
                 cut ? (", the time limit cut " + std::to_string(cut) + " searches").c_str() : "");
     std::printf("tables: %.2f s (%s, %zu bytes)\n", tableSeconds,
-                search::ShortTablesSource() == 2 ? "loaded from the cache file" : "built", search::ShortTablesBytes());
+                tables->Built() ? "built" : "loaded from the cache file", tables->Bytes());
     std::printf("peak memory: %.1f MB\n", PeakMegabytes());
     return solved == count ? 0 : 1;
 }
@@ -316,15 +307,14 @@ int Scramble(const Args& args) {
     // No time limit and no other kind of solution: the scramble is a function of the seed alone.
     search::ShortOptions options;
     options.allowStageSolver = false;
-    PrepareTables();
-    const search::ShortSolution s = search::SolveShort(position, options);
+    const search::ShortSolution s = search::SolveShort(*LoadTables(), position, options);
     if (!s.solved) {
         std::fprintf(stderr, "vorlix444-cli: the search found no scramble for seed %llu\n", static_cast<unsigned long long>(seed));
         return 1;
     }
-    std::vector<std::string> all;
-    for (const auto& p : s.phases) all.insert(all.end(), p.tokens.begin(), p.tokens.end());
-    std::printf("%s\n", Inverse(all).c_str());
+    std::string scramble;
+    for (const auto& t : search::ScrambleFor(s)) scramble += t;
+    std::printf("%s\n", scramble.c_str());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "search/short_solver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -136,35 +137,6 @@ std::optional<Cube333> ReadCube333(const Cube& c) {
         out.eo[e] = static_cast<std::uint8_t>(flip);
     }
     return out;
-}
-
-// ---------------------------------------------------------------- the shared tables
-
-// The window's tables: one ShortTables made on first use and kept for the process, and where its
-// cache file lies. Callers that hold a ShortTables of their own pass it to SolveShort instead.
-struct Shared {
-    std::mutex cacheMutex;
-    std::optional<std::filesystem::path> cacheFolder;  // unset: the user's cache directory
-    std::mutex tablesMutex;
-    std::atomic<bool> ready{false};
-    std::unique_ptr<const ShortTables> tables;
-};
-Shared& TheShared() {
-    static Shared shared;
-    return shared;
-}
-
-// The shared tables, loaded or built by the first caller (the others wait); nullptr when `cancel`
-// was set before they were ready.
-const ShortTables* SharedTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr) {
-    Shared& sh = TheShared();
-    std::lock_guard lock(sh.tablesMutex);
-    if (sh.ready) return sh.tables.get();
-    auto tables = ShortTables::Load(ShortTableCacheFile(), progress, cancel);
-    if (!tables) return nullptr;
-    sh.tables = std::move(tables);
-    sh.ready = true;
-    return sh.tables.get();
 }
 
 // ---------------------------------------------------------------- the search
@@ -495,25 +467,62 @@ void ApplyTokens(Cube& cube, const std::vector<std::string>& tokens) {
     }
 }
 
-void SetShortTableCacheFolder(const std::filesystem::path& folder) {
-    Shared& sh = TheShared();
-    std::lock_guard lock(sh.cacheMutex);
-    sh.cacheFolder = folder;
-}
-
-std::filesystem::path ShortTableCacheFile() {
-    Shared& sh = TheShared();
-    std::lock_guard lock(sh.cacheMutex);
+std::filesystem::path DefaultShortTableCacheFile() {
     std::filesystem::path folder;
-    if (sh.cacheFolder) {
-        folder = *sh.cacheFolder;
-    } else if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) {
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) {
         folder = std::filesystem::path(x) / "vorlix444";
     } else if (const char* h = std::getenv("HOME"); h && *h) {
         folder = std::filesystem::path(h) / ".cache" / "vorlix444";
     }
     if (folder.empty()) return {};
     return folder / "short-tables.bin";
+}
+
+const ShortTables* ShortTablesOnDemand::Get(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
+    if (const ShortTables* t = Ready()) return t;
+    std::lock_guard lock(mutex_);
+    if (tables_) return tables_.get();
+    tables_ = ShortTables::Load(file_, progress, cancel);
+    ready_.store(tables_.get(), std::memory_order_release);
+    return tables_.get();
+}
+
+std::vector<std::string> WithoutRotations(const std::vector<std::string>& tokens) {
+    // The solved cube turned by the rotations so far: the centre seen at a face's place tells
+    // which face of the unturned cube that place's turn moves.
+    Cube frame = SolvedCube();
+    std::vector<std::string> out;
+    for (const auto& t : tokens) {
+        if (IsRotationToken(t)) {
+            ApplyTokens(frame, {t});
+            continue;
+        }
+        std::string renamed = t;
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+        for (const Face at : kAllFaces) {
+            if (FaceLetter(at) != letter) continue;
+            const StickerColor seen = frame.s[static_cast<std::size_t>(Sticker(at, 6))];
+            for (const Face from : kAllFaces)
+                if (FaceColor[static_cast<std::size_t>(from)] == seen)
+                    renamed[0] = std::islower(static_cast<unsigned char>(t[0])) ? static_cast<char>(std::tolower(FaceLetter(from)))
+                                                                               : FaceLetter(from);
+        }
+        out.push_back(std::move(renamed));
+    }
+    return out;
+}
+
+std::vector<std::string> ScrambleFor(const ShortSolution& solution) {
+    std::vector<std::string> all;
+    for (const auto& p : solution.phases) all.insert(all.end(), p.tokens.begin(), p.tokens.end());
+    // Undone first, then the rotations taken out: the turns of the inverse renamed by the
+    // rotations before them (which were the last of the solution).
+    std::vector<std::string> undone(all.rbegin(), all.rend());
+    for (auto& t : undone) {
+        char& d = t.back();
+        d = d == '+' ? '-' : d == '-' ? '+' : d;
+    }
+    return WithoutRotations(undone);
 }
 
 ShortTables::ShortTables() = default;
@@ -543,38 +552,12 @@ std::unique_ptr<const ShortTables> ShortTables::Load(const std::filesystem::path
 
 std::size_t ShortTables::Bytes() const { return parts_->reduction.Bytes() + parts_->finish.TableBytes(); }
 
-bool ShortTablesReady() { return TheShared().ready; }
-bool PrepareShortTables(const std::function<void(double)>& progress, const std::atomic<bool>* cancel) {
-    return SharedTables(progress, cancel) != nullptr;
-}
-const ShortTables* SharedShortTables() { return TheShared().ready ? TheShared().tables.get() : nullptr; }
-int ShortTablesSource() {
-    const ShortTables* t = SharedShortTables();
-    return t ? (t->Built() ? 1 : 2) : 0;
-}
-double ShortTablesSeconds() {
-    const ShortTables* t = SharedShortTables();
-    return t ? t->Seconds() : 0.0;
-}
-std::size_t ShortTablesBytes() {
-    const ShortTables* t = SharedShortTables();
-    return t ? t->Bytes() : 0;
-}
-
 namespace {
 
-// A refused or solved position needs no tables (`tables` may then be null).
-ShortSolution Solve(const ShortTables* tables, const vx::Cube& position, const ShortOptions& options) {
+ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options) {
+    if (auto trivial = SolveShortWithoutTables(position)) return std::move(*trivial);
     ShortSolution out;
-    if (const PositionVerdict verdict = CheckPosition(position); !verdict.ok()) {
-        out.refusal = UnsolvableMessage(verdict);
-        return out;
-    }
-    if (IsSolved(position)) {
-        out.solved = true;
-        return out;
-    }
-    const ReductionTables& t = tables->parts().reduction;
+    const ReductionTables& t = tables.parts().reduction;
     SearchLimits lim;
     lim.cancel = options.cancel;
     if (options.timeLimit) {
@@ -606,7 +589,7 @@ ShortSolution Solve(const ShortTables* tables, const vx::Cube& position, const S
     Found best;
     const int threads = options.threads > 0 ? options.threads
                                             : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    const SearchEnd end = SearchBestFirst(*tables, choices, best, lim, std::max<std::uint64_t>(options.nodes, 1), threads);
+    const SearchEnd end = SearchBestFirst(tables, choices, best, lim, std::max<std::uint64_t>(options.nodes, 1), threads);
     out.nodes = end.nodes;
     out.cut = end.cut;
     if (options.cancel && options.cancel->load()) {
@@ -649,18 +632,18 @@ ShortSolution Solve(const ShortTables* tables, const vx::Cube& position, const S
 
 }  // namespace
 
-ShortSolution SolveShort(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options) {
-    return Solve(&tables, position, options);
-}
-
-ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options) {
-    if (!CheckPosition(position).ok() || IsSolved(position)) return Solve(nullptr, position, options);
-    const ShortTables* tables = SharedTables({}, options.cancel);  // the time limit counts from here
-    if (!tables) {
-        ShortSolution out;
-        out.cancelled = out.cut = true;
+std::optional<ShortSolution> SolveShortWithoutTables(const vx::Cube& position) {
+    ShortSolution out;
+    if (const PositionVerdict verdict = CheckPosition(position); !verdict.ok()) {
+        out.refusal = UnsolvableMessage(verdict);
         return out;
     }
+    if (!IsSolved(position)) return std::nullopt;
+    out.solved = true;
+    return out;
+}
+
+ShortSolution SolveShort(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options) {
     return Solve(tables, position, options);
 }
 

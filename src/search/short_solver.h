@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -93,28 +94,42 @@ private:
 // for a solved cube (in any orientation), otherwise the shortest solution found within the
 // options' budget and limit, never nothing. Thread-safe and pure.
 ShortSolution SolveShort(const ShortTables& tables, const vx::Cube& position, const ShortOptions& options = {});
+// What SolveShort gives for a position it needs no tables for: the refusal of one that turns
+// cannot reach, no turns for a solved cube; nothing for any other.
+std::optional<ShortSolution> SolveShortWithoutTables(const vx::Cube& position);
 
-// The window's tables, shared by the process: one ShortTables made on first use from the cache
-// file below and kept. True once they exist in memory.
-bool ShortTablesReady();
-// Loads the tables from the cache file or builds them (and writes the file); progress runs 0..1.
-// Safe from a worker thread; a second caller waits for the first. False when `cancel` was set
-// before they were ready (a later call starts again).
-bool PrepareShortTables(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
-// SolveShort with the shared tables (prepared first if they are not ready).
-ShortSolution SolveShort(const vx::Cube& position, const ShortOptions& options = {});
+// The cache file where the tables are kept between runs: <folder>/short-tables.bin in
+// $XDG_CACHE_HOME/vorlix444 (or ~/.cache/vorlix444); empty when neither is set.
+std::filesystem::path DefaultShortTableCacheFile();
 
-// The cache file: <folder>/short-tables.bin, the folder $XDG_CACHE_HOME/vorlix444 (or
-// ~/.cache/vorlix444) unless set here (tests point it at a folder of their own; an empty path
-// switches the cache off).
-void SetShortTableCacheFolder(const std::filesystem::path& folder);
-std::filesystem::path ShortTableCacheFile();
-// The shared tables once ready, else nullptr.
-const ShortTables* SharedShortTables();
-// How the shared tables came to be: 0 not yet, 1 built, 2 loaded from the cache file; and the seconds it took.
-int ShortTablesSource();
-double ShortTablesSeconds();
-std::size_t ShortTablesBytes();
+// Tables made on first use and kept by their owner (a window, a command): loaded from the cache
+// file, or built and written there (an empty path: built in memory, no file). A second caller
+// waits for the first. The tables themselves, once made, never change.
+class ShortTablesOnDemand {
+public:
+    explicit ShortTablesOnDemand(std::filesystem::path cacheFile) : file_(std::move(cacheFile)) {}
+    ShortTablesOnDemand(const ShortTablesOnDemand&) = delete;
+    ShortTablesOnDemand& operator=(const ShortTablesOnDemand&) = delete;
+    const std::filesystem::path& CacheFile() const { return file_; }
+    // The tables once made, else nullptr (never waits).
+    const ShortTables* Ready() const { return ready_.load(std::memory_order_acquire); }
+    // The tables, loaded or built now if not yet made (progress runs 0..1 while building);
+    // nullptr when `cancel` was set before they were ready (a later call starts again).
+    const ShortTables* Get(const std::function<void(double)>& progress = {}, const std::atomic<bool>* cancel = nullptr);
+
+private:
+    std::filesystem::path file_;
+    std::mutex mutex_;
+    std::unique_ptr<const ShortTables> tables_;
+    std::atomic<const ShortTables*> ready_{nullptr};
+};
+
+// The turns of `tokens` with the whole-cube rotations taken out: each turn renamed by the
+// rotations before it, so the turns alone do what the tokens do, up to the cube's orientation.
+std::vector<std::string> WithoutRotations(const std::vector<std::string>& tokens);
+// A scramble for the position `solution` solves: its turns undone in reverse order, with no
+// rotation among them (a cube held another way up is the same position).
+std::vector<std::string> ScrambleFor(const ShortSolution& solution);
 
 // Applies tokens ("R+", "Uw2", "X-", and the stage solver's inner-layer tokens) with the model's turns.
 void ApplyTokens(Cube& cube, const std::vector<std::string>& tokens);

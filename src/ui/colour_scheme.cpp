@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/settings_store.h"
+#include "ui/window_scale.h"
 #include "view/surface.h"
 
 namespace vx {
@@ -36,12 +37,19 @@ StickerColor StickerColorOf(const QColor& c) { return c.red() | (c.green() << 8)
 
 QString Key(Face f) { return QString("colours/") + FaceLetter(f); }
 
+// The colour in a black line, drawn at its size at every listed scale (an icon is never drawn
+// larger than its largest picture).
 QIcon Swatch(StickerColor c) {
-    QPixmap pm(28, 18);
-    pm.fill(Qt::black);
-    QPainter p(&pm);
-    p.fillRect(pm.rect().adjusted(1, 1, -1, -1), ColourOf(c));
-    return QIcon(pm);
+    QIcon icon;
+    for (int percent : kScalePercents) {
+        QPixmap pm(ScaleRect(QRect(0, 0, 28, 18), percent / 100.0).size());
+        pm.fill(Qt::black);
+        QPainter p(&pm);
+        p.fillRect(pm.rect().adjusted(1, 1, -1, -1), ColourOf(c));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 }  // namespace

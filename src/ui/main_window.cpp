@@ -359,6 +359,7 @@ void MainWindow::mnuTANCOPY_Click() {
 
 TimerHooks MainWindow::TimerWindowHooks() {
     TimerHooks hooks;
+    hooks.shortTables = ShortSolver().Tables();
     hooks.notation = [this] { return History()->CurrentNotation(); };
     // The scramble is applied at once or not at all: the timer starts an on-screen solve right
     // after it, so it must not wait behind turns that would count as the solve's first ones.

@@ -32,6 +32,9 @@ namespace vx {
 
 namespace {
 
+std::mutex cacheFileMutex;
+std::optional<std::filesystem::path> cacheFile;  // unset: the user's cache folder
+
 int Turns(const search::ShortPhase& p);
 
 // Tokens with a blank between moves, in the chosen notation ("R+ Uw2" or "R Uw2").
@@ -72,7 +75,18 @@ QString Summary(const search::ShortSolution& s) {
 
 }  // namespace
 
-ShortSolveController::ShortSolveController(CubeWindow& w) : w_(w) {
+std::filesystem::path ShortTablesCacheFile() {
+    std::lock_guard lock(cacheFileMutex);
+    return cacheFile ? *cacheFile : search::DefaultShortTableCacheFile();
+}
+
+void SetShortTablesCacheFile(std::optional<std::filesystem::path> file) {
+    std::lock_guard lock(cacheFileMutex);
+    cacheFile = std::move(file);
+}
+
+ShortSolveController::ShortSolveController(CubeWindow& w)
+    : w_(w), tables_(std::make_shared<search::ShortTablesOnDemand>(ShortTablesCacheFile())) {
     showRefusal = [this](const QString& text) { ShowError(&w_.Window(), text); };
     setClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     progress_ = new QProgressBar();
@@ -116,9 +130,7 @@ std::optional<std::vector<std::string>> ShortSolveController::RandomStateTokens(
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     const auto solution = ComputeAndWait(search::RandomStateCube(seed), Purpose::Scramble);
     if (!solution) return std::nullopt;
-    std::vector<std::string> tokens;
-    for (const auto& p : solution->phases) tokens.insert(tokens.end(), p.tokens.begin(), p.tokens.end());
-    return InverseTokens(tokens);
+    return search::ScrambleFor(*solution);
 }
 
 bool ShortSolveController::CopySolution() {
@@ -151,7 +163,7 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
     result_.reset();
     const std::uint64_t request = ++request_;
     Lock();
-    const bool ready = search::ShortTablesReady();
+    const bool ready = tables_->Ready() != nullptr;
     if (!ready)
         w_.SetModeCaption([] { return tr("短手順の表を準備しています…"); });
     else
@@ -168,12 +180,13 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
         Worker& worker = workers_.back();
         worker.request = request;
         worker.cancel = std::make_shared<std::atomic<bool>>(false);
-        worker.thread = std::thread([this, request, position, purpose, cancel = worker.cancel] {
-            search::ShortSolution solution;
-            bool ready = search::ShortTablesReady();
-            if (!ready) {
+        worker.thread = std::thread([this, request, position, purpose, cancel = worker.cancel, tables = tables_] {
+            std::optional<search::ShortSolution> trivial = search::SolveShortWithoutTables(position);
+            search::ShortSolution solution = trivial ? std::move(*trivial) : search::ShortSolution{};
+            const search::ShortTables* ready = trivial ? nullptr : tables->Ready();
+            if (!ready && !trivial) {
                 int lastPercent = -1;
-                ready = search::PrepareShortTables([this, request, &lastPercent](double fraction) {
+                ready = tables->Get([this, request, &lastPercent](double fraction) {
                     const int percent = static_cast<int>(fraction * 100.0);
                     if (percent == lastPercent) return;
                     lastPercent = percent;
@@ -186,7 +199,7 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
                 options.cancel = cancel.get();
                 // A scramble is the seed's alone: no other kind of solution stands in for it.
                 options.allowStageSolver = purpose == Purpose::Solve;
-                solution = search::SolveShort(position, options);
+                solution = search::SolveShort(*ready, position, options);
             }
             {
                 std::lock_guard lock(mutex_);

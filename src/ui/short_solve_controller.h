@@ -7,6 +7,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,12 @@ class QProgressBar;
 namespace vx {
 
 class CubeWindow;
+
+// Where the window keeps the short solver's tables between runs: the user's cache folder
+// (search::DefaultShortTableCacheFile) unless set here; tests set an empty path (the tables are
+// then built in memory and no file is written). Read when a window's tables are first made.
+std::filesystem::path ShortTablesCacheFile();
+void SetShortTablesCacheFile(std::optional<std::filesystem::path> file);
 
 // The search runs on a thread of its own. The action that asked for it (a long one for the
 // solve, the scramble's own) waits for its result serving events, so the window stays responsive,
@@ -59,6 +66,8 @@ public:
     // The position the last solution solves (none before the first).
     const std::optional<Cube>& LastStart() const { return lastStart_; }
     QProgressBar* Progress() const { return progress_; }
+    // The window's tables, made on the first search (the timer's scrambles share them).
+    const std::shared_ptr<search::ShortTablesOnDemand>& Tables() const { return tables_; }
 
     // Shows a refusal (the window's error box).
     std::function<void(const QString& text)> showRefusal;
@@ -82,6 +91,7 @@ private:
     void ShowComputing();
 
     CubeWindow& w_;
+    std::shared_ptr<search::ShortTablesOnDemand> tables_;
     vx::Mode modeBeforeLock_ = vx::Mode::Idle;  // the session's mode given back by Unlock
     QProgressBar* progress_ = nullptr;
     Mode mode_ = Mode::Idle;

@@ -41,6 +41,7 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/settings_store.h"
+#include "ui/short_solve_controller.h"
 #include "ui/timer_plot.h"
 #include "ui/translation.h"
 #include "view/picture.h"
@@ -825,19 +826,17 @@ void TimerWindow::StartDefaultScramble(std::function<void(std::vector<std::strin
                       (static_cast<std::uint64_t>(std::random_device{}()) << 32);
     // The search runs beside the window (its tables are built on the first use); the result
     // comes back as a queued call, dropped when the window is gone.
-    worker_ = std::thread([this, seed, cancel = cancel_, done = std::move(done)] {
+    if (!hooks_.shortTables) hooks_.shortTables = std::make_shared<search::ShortTablesOnDemand>(ShortTablesCacheFile());
+    worker_ = std::thread([this, seed, cancel = cancel_, done = std::move(done), tables = hooks_.shortTables] {
         search::ShortOptions options;
         options.cancel = cancel.get();
         options.allowStageSolver = false;
         search::ShortSolution solution;
-        if (search::PrepareShortTables({}, cancel.get()))
-            solution = search::SolveShort(search::RandomStateCube(seed), options);
+        if (const search::ShortTables* t = tables->Get({}, cancel.get()))
+            solution = search::SolveShort(*t, search::RandomStateCube(seed), options);
         if (cancel->load()) return;
         std::vector<std::string> tokens;
-        if (solution.solved) {
-            for (const auto& p : solution.phases) tokens.insert(tokens.end(), p.tokens.begin(), p.tokens.end());
-            tokens = InverseTokens(tokens);
-        }
+        if (solution.solved) tokens = search::ScrambleFor(solution);
         QMetaObject::invokeMethod(this, [done, tokens = std::move(tokens)] { done(tokens); }, Qt::QueuedConnection);
     });
 }

@@ -27,6 +27,10 @@
 #include "ui/window_scale.h"
 #include "ui/window_texts.h"
 
+namespace vx::search {
+class ShortTablesOnDemand;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,6 +56,9 @@ struct TimerHooks {
     // Starts making a random-state scramble and hands its tokens (the program's notation) to
     // `done` on the window's thread. Unset: the short solver's random state, on a worker thread.
     std::function<void(std::function<void(std::vector<std::string>)> done)> makeScramble;
+    // The short solver's tables those scrambles are searched with (the main window's); unset:
+    // the timer makes its own on its first scramble.
+    std::shared_ptr<search::ShortTablesOnDemand> shortTables;
     // The notation the scramble is shown in (the history window's choice).
     std::function<Notation()> notation;
     // Puts the scramble on the main window's cube (its 崩す); false when the main window refused.

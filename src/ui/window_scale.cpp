@@ -1,6 +1,7 @@
 #include "ui/window_scale.h"
 #include "ui/translation.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QActionGroup>
@@ -27,6 +28,7 @@ constexpr char kFontPixelsAt100[] = "vxFontPixelsAt100";
 constexpr char kFontPointsAt100[] = "vxFontPointsAt100";
 constexpr char kMinimumAt100[] = "vxMinimumAt100";
 constexpr char kMaximumAt100[] = "vxMaximumAt100";
+constexpr char kIconSizeAt100[] = "vxIconSizeAt100";
 // The scale a window other than the main one was last laid out at, and the size it was given.
 constexpr char kWindowScale[] = "vxWindowScale";
 constexpr char kSizeGiven[] = "vxSizeGiven";
@@ -154,6 +156,11 @@ void ScaleWidgets(QWidget* root, double scale) {
         if (c->isWindow()) continue;
         // Fonts a widget only inherits follow its parent's.
         if (c->testAttribute(Qt::WA_SetFont)) ScaleFont(c, scale);
+        // A button's picture grows with its caption.
+        if (auto* button = qobject_cast<QAbstractButton*>(c); button && !button->icon().isNull()) {
+            if (!button->property(kIconSizeAt100).isValid()) button->setProperty(kIconSizeAt100, button->iconSize());
+            button->setIconSize(ScaleRect(QRect(QPoint(0, 0), button->property(kIconSizeAt100).toSize()), scale).size());
+        }
         if (PlacedByLayout(c)) {
             // Its layout places it from its size hint (which follows the font) within its limits.
             ScaleSizeLimits(c, scale);
@@ -164,10 +171,15 @@ void ScaleWidgets(QWidget* root, double scale) {
         // Line heights do not grow quite in proportion with the font: a caption that would
         // no longer fit its box takes the next smaller size.
         auto* label = qobject_cast<QLabel*>(c);
-        if (!label || label->text().isEmpty() || label->sizeHint().height() <= label->height()) continue;
+        if (!label || label->text().isEmpty()) continue;
+        // A wrapped caption needs the height of its lines at its own width.
+        const auto needed = [label] {
+            return label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        };
+        if (needed() <= label->height()) continue;
         if (!c->testAttribute(Qt::WA_SetFont)) ScaleFont(c, scale);
         QFont f = c->font();
-        while (f.pixelSize() > 6 && label->sizeHint().height() > label->height()) {
+        while (f.pixelSize() > 6 && needed() > label->height()) {
             f.setPixelSize(f.pixelSize() - 1);
             c->setFont(f);
         }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "cli_run.h"
+#include "formula/cube_commands.h"
 #include "formula/executor.h"
 #include "model/cube.h"
 #include "notation/facelets.h"
@@ -63,6 +64,54 @@ int CountTurns(const ShortSolution& s) {
     return n;
 }
 
+// Whether a is b held another way up.
+bool SameUpToOrientation(const Cube& a, const Cube& b) {
+    for (const char* up : {"", "Y+", "Y2", "Y-", "Z+", "Z-"})
+        for (const char* spin : {"", "X+", "X2", "X-"}) {
+            Cube c = a;
+            ApplyTokens(c, {up, spin});
+            if (c == b) return true;
+        }
+    return false;
+}
+
+TEST(ShortSolverTokens, RotationsAreTakenOutOfTurns) {
+    // The turns alone, followed by every rotation in its order, do what the tokens do.
+    const std::vector<std::vector<std::string>> kCases{
+        {"X+", "R+", "U2"},
+        {"R+", "Y-", "F+", "Uw2", "Z2", "L-", "Rw+"},
+        {"Z+", "X-", "Fw-", "D+", "Y2", "B2", "Lw+", "Dw-"},
+        {"Y+", "r+", "Z-", "u-", "X2"},
+        {"U+", "F-"},
+    };
+    for (const auto& tokens : kCases) {
+        const std::vector<std::string> turns = WithoutRotations(tokens);
+        std::vector<std::string> rotations;
+        for (const auto& t : tokens)
+            if (t[0] == 'X' || t[0] == 'Y' || t[0] == 'Z') rotations.push_back(t);
+        ASSERT_EQ(turns.size() + rotations.size(), tokens.size());
+        Cube expected = After("R+u-F2l+Dw-B+"), got = expected;
+        ApplyTokens(expected, tokens);
+        ApplyTokens(got, turns);
+        ApplyTokens(got, rotations);
+        EXPECT_EQ(got, expected) << ::testing::PrintToString(tokens) << " -> " << ::testing::PrintToString(turns);
+    }
+    // A scramble is a solution's tokens undone backwards with the rotations taken out: from the
+    // solved cube it makes the position the solution solves, held some way up.
+    ShortSolution s;
+    s.phases = {{"", {"Y+", "R+", "Uw2"}}, {"", {"X-", "F-", "Z2", "L2"}}, {"", {"B+", "Z+"}}};
+    std::vector<std::string> all;
+    for (const auto& p : s.phases) all.insert(all.end(), p.tokens.begin(), p.tokens.end());
+    Cube position = SolvedCube();
+    ApplyTokens(position, InverseTokens(all));
+    const std::vector<std::string> scramble = ScrambleFor(s);
+    EXPECT_EQ(scramble.size(), 5u);
+    for (const auto& t : scramble) EXPECT_EQ(std::string("XYZ").find(t[0]), std::string::npos) << t;
+    Cube made = SolvedCube();
+    ApplyTokens(made, scramble);
+    EXPECT_TRUE(SameUpToOrientation(made, position));
+}
+
 TEST(ShortSolverPieces, WingClassesAndMovesAgreeWithTheModel) {
     const PieceMaps& p = Pieces();
     // One high and one low wing slot per edge.
@@ -101,39 +150,53 @@ TEST(ShortSolver, RefusesImpossiblePositionsWithoutSearching) {
     std::swap(twisted.s[static_cast<std::size_t>(Sticker(Face::F, 1))], twisted.s[static_cast<std::size_t>(Sticker(Face::R, 13))]);
     Cube wrongCount = SolvedCube();
     wrongCount(Face::U, 1) = FaceColor[1];
+    // Refused before any table is needed.
     for (const Cube& c : {twisted, wrongCount}) {
-        const ShortSolution s = SolveShort(c);
-        EXPECT_FALSE(s.solved);
-        EXPECT_FALSE(s.refusal.empty());
-        EXPECT_NE(s.refusal.find(kUnsolvablePositionMessage), std::string::npos);
-        EXPECT_TRUE(s.phases.empty());
+        const std::optional<ShortSolution> s = SolveShortWithoutTables(c);
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(s->solved);
+        EXPECT_FALSE(s->refusal.empty());
+        EXPECT_NE(s->refusal.find(kUnsolvablePositionMessage), std::string::npos);
+        EXPECT_TRUE(s->phases.empty());
     }
-    EXPECT_FALSE(ShortTablesReady());  // refused before any table was needed
+    // A solved cube needs none either; any other position does.
+    ASSERT_TRUE(SolveShortWithoutTables(SolvedCube()));
+    EXPECT_TRUE(SolveShortWithoutTables(SolvedCube())->solved);
+    EXPECT_FALSE(SolveShortWithoutTables(After("R+")));
 }
 
 TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
     vx::testing::TempDir cache;
-    SetShortTableCacheFolder(cache.path());
-    PrepareShortTables();
-    ASSERT_TRUE(ShortTablesReady());
-    EXPECT_EQ(ShortTablesSource(), 1);  // built: no cache file of an earlier run
-    EXPECT_TRUE(std::filesystem::exists(ShortTableCacheFile()));
+    const auto file = cache.path() / "short-tables.bin";
+    ShortTablesOnDemand onDemand(file);
+    EXPECT_FALSE(onDemand.Ready());
+    const ShortTables* built = onDemand.Get();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(onDemand.Ready(), built);
+    EXPECT_EQ(onDemand.Get(), built);  // made once
+    EXPECT_TRUE(built->Built());       // no cache file of an earlier run
+    EXPECT_TRUE(std::filesystem::exists(file));
+    const ShortTables& tables = *built;
+    const auto SolveShort = [&tables](const Cube& c, const ShortOptions& o = {}) { return vx::search::SolveShort(tables, c, o); };
 
-    // Tables of one's own from the file just written: all taken from it, and they give the shared
+    // Tables of one's own from the file just written: all taken from it, and they give the built
     // tables' solutions. A load cancelled before it starts builds nothing and gives nothing.
     {
-        const auto own = ShortTables::Load(ShortTableCacheFile());
+        const auto own = ShortTables::Load(file);
         ASSERT_TRUE(own);
         EXPECT_FALSE(own->Built());
-        EXPECT_EQ(own->Bytes(), ShortTablesBytes());
+        EXPECT_EQ(own->Bytes(), tables.Bytes());
         ShortOptions o;
         o.nodes = 50000;
         const Cube c = RandomStateCube(4242);
-        const ShortSolution mine = SolveShort(*own, c, o);
+        const ShortSolution mine = vx::search::SolveShort(*own, c, o);
         EXPECT_TRUE(mine.solved && Solves(c, mine));
         EXPECT_EQ(mine.Formula(), SolveShort(c, o).Formula());
         const std::atomic<bool> cancelled{true};
         EXPECT_FALSE(ShortTables::Load({}, {}, &cancelled));
+        ShortTablesOnDemand none({});
+        EXPECT_FALSE(none.Get({}, &cancelled));
+        EXPECT_FALSE(none.Ready());
     }
     // Solved cubes in any orientation: nothing to do.
     for (const char* f : {"", "X+", "Y-Z2", "Z+X-"}) {
@@ -223,9 +286,9 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
 }
 
 TEST(ShortSolver, TimeLimitAndCancelEndTheSearch) {
-    vx::testing::TempDir cache;
-    SetShortTableCacheFolder(cache.path());
-    PrepareShortTables();
+    const auto tables = ShortTables::Load({});  // in memory: no file
+    ASSERT_TRUE(tables);
+    const auto SolveShort = [&tables](const Cube& c, const ShortOptions& o) { return vx::search::SolveShort(*tables, c, o); };
     const Cube c = RandomStateCube(99);
     // A budget hours long, cut by a time limit: the best found by then (or the stage solver's),
     // marked as cut.
@@ -314,12 +377,14 @@ TEST(ShortSolverCli, CacheFileSolveBenchAndScramble) {
     }
     // Solved and impossible positions.
     EXPECT_EQ(vx::test::RunCli("solve --short").out, "moves: 0 solved: yes\n");
-    // A random-state scramble makes its seed's random state, the same each time.
+    // A random-state scramble makes its seed's random state (held some way up), the same each
+    // time, with turns alone: no rotation for the cuber to undo.
     const auto sc = vx::test::RunCli("scramble --random-state --seed 5");
     ASSERT_EQ(sc.status, 0);
     ASSERT_FALSE(sc.out.empty());
+    EXPECT_EQ(sc.out.find_first_of("XYZ"), std::string::npos) << sc.out;
     const Cube scrambled = After(sc.out.substr(0, sc.out.size() - 1));
-    EXPECT_EQ(scrambled, RandomStateCube(std::uint64_t{5}));
+    EXPECT_TRUE(SameUpToOrientation(scrambled, RandomStateCube(std::uint64_t{5})));
     EXPECT_EQ(vx::test::RunCli("scramble --random-state --seed 5").out, sc.out);
     // The node budget: the same solution on any number of threads; a cut search says so on stderr.
     const auto one = vx::test::RunCli("solve --short --nodes 50000 --threads 1 --facelets " + FaceletsOf(scrambled));

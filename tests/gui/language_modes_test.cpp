@@ -130,7 +130,7 @@ std::vector<std::string> CutCaptions() {
 }
 
 struct LanguageModes : vx::testing::WindowTest {
-    static void SetUpTestSuite() { search::SetShortTableCacheFolder({}); }
+    static void SetUpTestSuite() { SetShortTablesCacheFile(std::filesystem::path{}); }
     void TearDown() override { SetLanguage(Language::Japanese); }
 
     // Switches to English and back where the window stands now.

@@ -31,7 +31,7 @@ constexpr const char* kScramble = "R+u-F2l+D-b2r-U+f+L-d+B2R-u+F-Rw+Uw2";
 struct ShortSolveWindow : vx::testing::WindowTest {
     static void SetUpTestSuite() {
         // The tables are built in memory once for the whole run; no cache file is written.
-        search::SetShortTableCacheFolder({});
+        SetShortTablesCacheFile(std::filesystem::path{});
     }
     void Scramble(std::string_view formula) {
         w->st.Scrambling = kTrue;

@@ -23,6 +23,7 @@
 #include "ui/main_window.h"
 #include "ui/player_window.h"
 #include "ui/timer_plot.h"
+#include "ui/short_solve_controller.h"
 #include "ui/timer_window.h"
 #include "window_fixture.h"
 
@@ -503,7 +504,7 @@ TEST_F(TimerTest, ThePlotFollowsEverySolveAndPenalty) {
 #endif
 
 struct TimerInMainWindow : vx::testing::WindowTest {
-    static void SetUpTestSuite() { search::SetShortTableCacheFolder({}); }
+    static void SetUpTestSuite() { SetShortTablesCacheFile(std::filesystem::path{}); }
 };
 
 TEST_F(TimerInMainWindow, CtrlTOpensItAndTheCubeIsLockedWhileTheRealCubeIsTimed) {

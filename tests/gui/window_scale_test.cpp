@@ -313,6 +313,45 @@ TEST_F(ScaledWindow, TheKeyWindowsColumnsLineUp) {
         }
 }
 
+// The scramble's line under the cube keeps its size through rescales (a change of scale, the
+// colour editor opening beside the cube): a wrapped caption is measured at its own width.
+TEST_F(ScaledWindow, TheScrambleLineKeepsItsSizeThroughRescales) {
+    OpenAt(100);
+    QTest::mouseClick(Ui(*w).cmdRND, Qt::LeftButton);
+    auto* line = Find<QLabel>("lblScramble");
+    ASSERT_FALSE(line->text().isEmpty());
+    const int pixels = line->font().pixelSize();
+    w->findChild<QAction*>("mnuKakudai_75")->trigger();
+    w->findChild<QAction*>("mnuKakudai_100")->trigger();
+    EXPECT_EQ(line->font().pixelSize(), pixels);
+    w->Editor().Begin();
+    QTest::qWait(10);
+    EXPECT_EQ(line->font().pixelSize(), pixels);
+    w->Editor().Cancel();
+}
+
+// A button's picture (the colour swatches of 配色) follows the scale with its caption, drawn
+// at its size.
+TEST_F(ScaledWindow, ButtonPicturesFollowTheScale) {
+    for (int percent : {75, 200}) {
+        SCOPED_TRACE(percent);
+        OpenAt(percent);
+        Ui(*w).mnuHaishoku->trigger();
+        QWidget* dialog = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "HAISHOKU" && top->isVisible()) dialog = top;
+        ASSERT_NE(dialog, nullptr);
+        auto* swatch = dialog->findChild<QPushButton*>("cmdColour_U");
+        ASSERT_NE(swatch, nullptr);
+        const QSize size = ScaleRect(QRect(0, 0, 28, 18), percent / 100.0).size();
+        EXPECT_EQ(swatch->iconSize(), size);
+        EXPECT_EQ(swatch->icon().pixmap(size).size(), size);
+        dialog->close();
+        w->close();
+        w.reset();
+    }
+}
+
 TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
     for (int percent : {75, 100, 200}) {
         SCOPED_TRACE(percent);
