@@ -14,7 +14,7 @@
 
 #include "ui/core_texts.h"
 #include "ui/fonts.h"
-#include "ui/main_window.h"
+#include "ui/cube_window.h"
 #include "ui/qt_text.h"
 #include "ui/screen_twips.h"
 #include "ui/translation.h"
@@ -44,7 +44,7 @@ bool IsDark(StickerColor c) {
 
 }  // namespace
 
-ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(parent), w_(w) {
+ColourEditor::ColourEditor(CubeWindow& w, QWidget* parent) : QGroupBox(parent), w_(w) {
     texts_.Bind([this] { setTitle(tr("色を塗る")); });
     setObjectName("ColourEditor");
     setFont(GothicFont(9));
@@ -130,7 +130,7 @@ ColourEditor::ColourEditor(MainWindow& w, QWidget* parent) : QGroupBox(parent), 
 
     // Keys of the main window while editing (and only then).
     auto key = [&](std::size_t slot, const QKeySequence& seq, auto fn) {
-        auto* s = new QShortcut(seq, &w_);
+        auto* s = new QShortcut(seq, &w_.Window());
         s->setEnabled(false);
         connect(s, &QShortcut::activated, this, fn);
         keys_[slot] = s;
@@ -175,7 +175,7 @@ void ColourEditor::Begin() {
 
 void ColourEditor::StartFrom(Start start) {
     switch (start) {
-        case Start::Current: painted_ = w_.st.CubeState; break;
+        case Start::Current: painted_ = w_.Session().State().CubeState; break;
         case Start::Solved: painted_ = SolvedCube(); break;
         case Start::Unknown: painted_.s.fill(kUnknownColour); break;
     }

@@ -18,7 +18,7 @@ class QToolButton;
 
 namespace vx {
 
-class MainWindow;
+class CubeWindow;
 
 // A panel in the main window (where the rotation frame stands, which editing hides) with a
 // palette of the six colours and "unknown", three ways to start, and 確定 / 取消. While it is
@@ -35,7 +35,7 @@ public:
                                                           FaceColor[3],   FaceColor[4], FaceColor[5]};
     enum class Start { Current, Solved, Unknown };
 
-    explicit ColourEditor(MainWindow& w, QWidget* parent);
+    explicit ColourEditor(CubeWindow& w, QWidget* parent);
 
     bool Editing() const { return editing_; }
     // Enters the editing mode from the current position (a no-op while editing).
@@ -74,7 +74,7 @@ private:
     void Leave();
     void Redraw();
 
-    MainWindow& w_;
+    CubeWindow& w_;
     QButtonGroup* group_ = nullptr;
     std::array<QShortcut*, 10> keys_{};  // 0..6, Escape, Enter, Return
     Cube painted_;

@@ -18,7 +18,7 @@
 #include "ui/fonts.h"
 #include "ui/history_window.h"
 #include "view/cube_view.h"
-#include "ui/main_window.h"
+#include "ui/cube_window.h"
 #include "ui/qt_text.h"
 #include "ui/step_texts.h"
 
@@ -38,8 +38,8 @@ QString Written(const std::vector<std::string>& tokens, Notation notation) {
 
 }  // namespace
 
-HintWindow::HintWindow(MainWindow& w)
-    : QDialog(&w, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), w_(w) {
+HintWindow::HintWindow(CubeWindow& w)
+    : QDialog(&w.Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), w_(w) {
     setObjectName("HintWindow");
     setModal(false);
     setFont(GothicFont(9.75));
@@ -84,7 +84,7 @@ HintWindow::HintWindow(MainWindow& w)
     // an open window shows the hint for the cube it left (a solver's turns are one long action,
     // so the hint follows once the solve has ended).
     connect(&w_.Actions(), &ActionQueue::idle, this, [this] {
-        if (isVisible() && hintFor_ != w_.st.CubeState) Refresh();
+        if (isVisible() && hintFor_ != w_.Session().State().CubeState) Refresh();
     });
     // The move is written in the notation the history window has chosen.
     HistoryWindow* history = w_.History();
@@ -106,8 +106,8 @@ void HintWindow::ShowHint() {
     Refresh();
     if (!isVisible()) {
         adjustSize();
-        const QRect main = w_.frameGeometry();
-        const QRect screen = w_.screen() ? w_.screen()->availableGeometry() : main;
+        const QRect main = w_.Window().frameGeometry();
+        const QRect screen = w_.Window().screen() ? w_.Window().screen()->availableGeometry() : main;
         QPoint at(main.right() + 8, main.top() + main.height() / 3);
         if (at.x() + width() > screen.right()) at.setX(std::max(screen.left(), main.right() - width() - 16));
         move(at);
@@ -118,7 +118,7 @@ void HintWindow::ShowHint() {
 }
 
 void HintWindow::Refresh() {
-    hintFor_ = w_.st.CubeState;
+    hintFor_ = w_.Session().State().CubeState;
     hint_ = planner_.Next(hintFor_);
     ShowTexts();
 }
@@ -153,7 +153,7 @@ void HintWindow::ShowTexts() {
 
 bool HintWindow::PlayHint() {
     // The hint is for the cube it was worked out for; a cube changed since gets its own first.
-    if (hintFor_ != w_.st.CubeState) Refresh();
+    if (hintFor_ != w_.Session().State().CubeState) Refresh();
     if (hint_.kind != Hint::Kind::Move) return false;
     std::string formula;
     for (const std::string& t : hint_.tokens) formula += t;

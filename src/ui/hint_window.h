@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace vx {
 
-class MainWindow;
+class CubeWindow;
 
 // A modeless window beside the main window. It works the hint out when it is shown and again
 // whenever the cube changed while it is open (not while a solver plays); the planner keeps the
@@ -21,7 +21,7 @@ class MainWindow;
 class HintWindow : public QDialog, public SelfScaling {
     Q_OBJECT
 public:
-    explicit HintWindow(MainWindow& w);
+    explicit HintWindow(CubeWindow& w);
 
     // Shows the window with the hint for the cube as it is now.
     void ShowHint();
@@ -46,7 +46,7 @@ protected:
 private:
     void ShowTexts();
 
-    MainWindow& w_;
+    CubeWindow& w_;
     HintPlanner planner_;
     Hint hint_;
     Cube hintFor_;

@@ -217,7 +217,7 @@ void MainWindow::ShowMoveCount(int count) { controls_->SetCountText(Utf8(MoveCou
 void MainWindow::Listin(std::string_view echo) {
     if (auto* timer = findChild<TimerWindow*>("TimerWindow", Qt::FindDirectChildrenOnly))
         timer->CubeTurned(echo, IsSolved(st.CubeState));
-    if (!echoMuted) History()->LISTIN(Utf8(echo));
+    if (!echoMuted_) History()->LISTIN(Utf8(echo));
 }
 
 void MainWindow::SetTimerEnabled(bool enabled) {

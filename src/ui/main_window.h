@@ -17,6 +17,7 @@
 #include "model/main_state.h"
 #include "formula/stop_watch.h"
 #include "ui/action_queue.h"
+#include "ui/cube_window.h"
 #include "ui/main_window_controls.h"
 #include "session/cube_session.h"
 #include "ui/translation.h"
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow,
                    public SessionHost,
                    public AnimationHost,
                    public SessionListener,
+                   public CubeWindow,
                    private MainWindowCommands {
     Q_OBJECT
 public:
@@ -67,30 +69,30 @@ public:
 
     // Runs a formula on the cube: animated, applied, redrawn, counted and echoed. It runs at
     // once: call it from inside an action; user input goes through EnqueueFormula.
-    void Shikiset(std::string_view formula);
+    void Shikiset(std::string_view formula) override;
     // Back to the solved cube, drawn anew; the time and count labels are blanked.
     void Shokika() override;
     // The history window, brought into being (and placed) on first use.
-    HistoryWindow* History();
+    HistoryWindow* History() override;
     // Sets the mode and stage line; the label grows with its text.
     // The text is a function, read again in the new language when the language changes.
-    void SetModeCaption(std::function<QString()> text);
+    void SetModeCaption(std::function<QString()> text) override;
     // What the mode line shows now, as SetModeCaption took it.
-    const std::function<QString()>& ModeCaption() const { return modeCaption_; }
+    const std::function<QString()>& ModeCaption() const override { return modeCaption_; }
     // The window title says 一時停止中 while a solve is paused.
-    void SetPausedTitle(bool paused);
+    void SetPausedTitle(bool paused) override;
     // The automatic solver behind 自動解法, 停止/再開 and 中止, made on first use.
-    SolverController& Solver();
+    SolverController& Solver() override;
     // 短手順で解く and the random-state scramble, made on first use.
-    ShortSolveController& ShortSolver();
-    const MonotonicClock& StopWatchClock() const { return clock_; }
+    ShortSolveController& ShortSolver() override;
+    const MonotonicClock& StopWatchClock() const override { return clock_; }
     // The colour editor's panel, made on first use.
     ColourEditor& Editor();
     // A new position from outside the turns (the colour editor, a pasted facelet string), taken
     // as 開く takes a saved one: the position before kept for 元に戻す (named by `command`),
     // cube and snapshot replaced, letter tables made from its stickers, drawn anew; record,
     // count, history and stop-watch as 開く leaves them.
-    void PlaceNewPosition(const Cube& c, Replacement command);
+    void PlaceNewPosition(const Cube& c, Replacement command) override;
     // The cube drawn anew from the model, without animation or wait (open, restore, and after
     // the colour editor showed its painting).
     void RedrawCube() override;
@@ -98,18 +100,18 @@ public:
     const Cube& ShownCube() const;
     // Stickers the picture shows lit, every other one darkened (the player's current stage on this
     // window's cube); none: the picture as it is.
-    void SetPictureHighlight(const std::bitset<96>& lit);
+    void SetPictureHighlight(const std::bitset<96>& lit) override;
     const std::bitset<96>& PictureHighlight() const { return pictureHighlight_; }
     // While the colour editor is open nothing may turn or replace the cube: the action queue's
     // mode lock refuses every cube-changing input, the turning controls are hidden, and the
     // click areas over the faces give way to painting.
-    void SetEditingLocks(bool locked);
+    void SetEditingLocks(bool locked) override;
 
     // The queue every cube-changing action goes through (see docs/gui.md, "How to add an action").
-    ActionQueue& Actions() { return *actions_; }
+    ActionQueue& Actions() override { return *actions_; }
     // A formula as one user action: queued, then run through Shikiset; a new turn empties the
     // redo list. False when refused (input locked, or the queue full).
-    bool EnqueueFormula(std::string formula, Action source = Action::TurnByClick);
+    bool EnqueueFormula(std::string formula, Action source = Action::TurnByClick) override;
     // An action from a control: asked of the session's table now (refused: a beep, nothing
     // else) and again when its turn in the queue comes; run in the mode Turning (a long one sets
     // its own mode).
@@ -119,7 +121,7 @@ public:
     // The kept position before the last 崩す, 初期状態 or 開く, if any.
     const std::optional<RestorePoint>& Restorable() const { return session_.Restorable(); }
     // The one cube session every action goes through.
-    CubeSession& Session() { return session_; }
+    CubeSession& Session() override { return session_; }
     // What the timer window (タイマー) asks of this window: the notation, the scramble applied
     // to the cube, the locks while the real cube is timed and the on-screen solve's mode.
     TimerHooks TimerWindowHooks();
@@ -131,16 +133,16 @@ public:
     void Listin(std::string_view echo) override;
     bool Stopping() const override { return stopping_ || aborting_; }
     // The window is closing (Stopping() is also true while an abort unwinds a solve).
-    bool Closing() const { return stopping_; }
+    bool Closing() const override { return stopping_; }
     // 中止 was pressed: until the running solve has ended, waits end at once and the executor
     // stops after its quarter turn.
-    void BeginAbort() { aborting_ = true; }
+    void BeginAbort() override { aborting_ = true; }
     // 停止/再開 shown pressed or not, without its toggle running a pause.
-    void ShowPausePressed(bool pressed);
+    void ShowPausePressed(bool pressed) override;
     // 停止/再開 and 中止 shown or hidden (a solve shows both, a short search only 中止).
-    void ShowSolveButtons(bool pause, bool abort);
+    void ShowSolveButtons(bool pause, bool abort) override;
     // The stop-watch's one-second tick stopped (a solve ends it).
-    void StopStopWatchTick();
+    void StopStopWatchTick() override;
 
     // SessionListener: the controls follow the mode; a refused action beeps.
     void SessionChanged(Changed what) override;
@@ -148,10 +150,12 @@ public:
     void ShowScramble();
     // A control a controller adds to the client area later: placed at its design place at 100 %
     // (twips) as the window's scale now is, and rescaled with the rest.
-    void PlaceInClientArea(QWidget* w, QRect at100);
+    void PlaceInClientArea(QWidget* w, QRect at100) override;
     void SessionRefused(Action action, Mode mode) override;
-    // While set, turns leave no line in the history (the short solver writes its lines itself).
-    bool echoMuted = false;
+    void SetEchoMuted(bool muted) override { echoMuted_ = muted; }
+    QWidget& Window() override { return *this; }
+    ExecutorHooks& TurnHooks() override { return *this; }
+    CommandHost& StopWatchHost() override { return *this; }
 
     // AnimationHost
     CubeView& View() override { return *view_; }
@@ -269,6 +273,7 @@ private:
     bool paused_ = false;
     bool aborting_ = false;  // 中止 pressed; the running solve unwinds
     bool endWithoutUnload_ = false;
+    bool echoMuted_ = false;  // turns leave no history line (the short solver writes its own)
 };
 
 }  // namespace vx

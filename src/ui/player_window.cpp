@@ -42,7 +42,7 @@
 #include "ui/core_texts.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
-#include "ui/main_window.h"
+#include "ui/cube_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/short_solve_controller.h"
@@ -216,8 +216,8 @@ namespace vx {
 
 // ---- the window ----
 
-PlayerWindow::PlayerWindow(MainWindow& w)
-    : QDialog(&w, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), w_(w) {
+PlayerWindow::PlayerWindow(CubeWindow& w)
+    : QDialog(&w.Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), w_(w) {
     setObjectName("PlayerWindow");
     setModal(false);
     setFont(GothicFont(9.75));
@@ -426,13 +426,13 @@ bool PlayerWindow::Open(Source first) {
     CubeSession& session = w_.Session();
     if (!session.Ask(Action::Playback) || w_.Actions().Locked() || w_.Actions().Running()) {
         if (session.CurrentMode() == Mode::OnScreenSolve)
-            ShowError(&w_, tr("画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。"));
+            ShowError(&w_.Window(), tr("画面のキューブで解いている間は再生できません。解き終えるか、タイマーで Esc を押してやめてから開いてください。"));
         else
-            ShowError(&w_, tr("いまは再生できません。自動解法や色の入力が終わってから開いてください。"));
+            ShowError(&w_.Window(), tr("いまは再生できません。自動解法や色の入力が終わってから開いてください。"));
         return false;
     }
     open_ = true;
-    before_ = w_.st.CubeState;
+    before_ = w_.Session().State().CubeState;
     modeBefore_ = session.CurrentMode();
     session.SetMode(Mode::Playback);
     w_.Actions().SetModeLock(kLockName, true);
@@ -585,7 +585,7 @@ void PlayerWindow::ShowStep() {
     const std::optional<std::size_t> part = script_.PartAt(step_);
     picture->Show(ShownCube(), Highlighted(), chkHighlight->isChecked());
     // The main window's picture lights the same pieces where they stand on its cube.
-    if (open_) w_.SetPictureHighlight(chkHighlight->isChecked() ? StickersOf(w_.st.CubeState, CurrentPieces()) : std::bitset<96>());
+    if (open_) w_.SetPictureHighlight(chkHighlight->isChecked() ? StickersOf(w_.Session().State().CubeState, CurrentPieces()) : std::bitset<96>());
     // "12 / 148手　次: R+"
     QString text = tr("%1 / %2手").arg(step_).arg(Length());
     // A reconstruction: when the move just shown was made.
@@ -740,7 +740,7 @@ void PlayerWindow::Leave(bool keep) {
         CubeSession& session = w_.Session();
         if (session.CurrentMode() == Mode::Playback) session.SetMode(modeBefore_);
         // The cube at the step shown: one replacement, which 元に戻す (Ctrl+Z right after) takes back.
-        if (keep && ShownCube() != w_.st.CubeState)
+        if (keep && ShownCube() != w_.Session().State().CubeState)
             session.PlacePosition(Action::Playback, Replacement::Playback, ShownCube());
         w_.Actions().SetModeLock(kLockName, false);
         w_.RedrawCube();

@@ -37,7 +37,7 @@ class QTreeWidget;
 
 namespace vx {
 
-class MainWindow;
+class CubeWindow;
 
 // A part of what the player plays: a step of the stage solver, a phase of the short solver, or
 // the whole of a scramble or typed formula.
@@ -112,7 +112,7 @@ public:
     // The sources, in the order of the source list.
     enum class Source { StageFromHere, LastStageSolve, LastShortSolve, LastScramble, TypedFormula, Reconstruction };
 
-    explicit PlayerWindow(MainWindow& w);
+    explicit PlayerWindow(CubeWindow& w);
 
     // Opens the player on the stage solver's solution of the cube as it is: the session's mode
     // becomes Playback (nothing else turns the cube) until the player is left. False, with the
@@ -210,7 +210,7 @@ private:
     QString PartName(const PlayerPart& part) const;
     QString PartExplanation(const PlayerPart& part) const;
 
-    MainWindow& w_;
+    CubeWindow& w_;
     PlayerScript script_;
     std::optional<PlayerScript> reconstruction_;  // the timer's solve last handed over
     std::size_t step_ = 0;

@@ -22,7 +22,7 @@
 #include "ui/core_texts.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
-#include "ui/main_window.h"
+#include "ui/cube_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/solver_controller.h"
@@ -85,9 +85,9 @@ void SetShortTablesCacheFile(std::optional<std::filesystem::path> file) {
     cacheFile = std::move(file);
 }
 
-ShortSolveController::ShortSolveController(MainWindow& w)
+ShortSolveController::ShortSolveController(CubeWindow& w)
     : w_(w), tables_(std::make_shared<search::ShortTablesOnDemand>(ShortTablesCacheFile())) {
-    showRefusal = [this](const QString& text) { ShowError(&w_, text); };
+    showRefusal = [this](const QString& text) { ShowError(&w_.Window(), text); };
     setClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     progress_ = new QProgressBar();
     progress_->setObjectName("prgTANTEJUN");
@@ -106,7 +106,7 @@ ShortSolveController::~ShortSolveController() {
 }
 
 void ShortSolveController::Solve() {
-    MainState& st = w_.st;
+    MainState& st = w_.Session().State();
     if (Busy() || st.Solving != kFalse || w_.Stopping()) return;
     if (CheckSolvable(st.CubeState) != PositionFault::None) {
         // Refused before any table is touched: the position check's own reason.
@@ -126,7 +126,7 @@ void ShortSolveController::Solve() {
 }
 
 std::optional<std::vector<std::string>> ShortSolveController::RandomStateTokens() {
-    if (Busy() || w_.st.Solving != kFalse || w_.Stopping()) return std::nullopt;
+    if (Busy() || w_.Session().State().Solving != kFalse || w_.Stopping()) return std::nullopt;
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     const auto solution = ComputeAndWait(search::RandomStateCube(seed), Purpose::Scramble);
     if (!solution) return std::nullopt;
@@ -220,7 +220,7 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
     progress_->hide();
     std::optional<search::ShortSolution> solution = std::move(result_);
     result_.reset();
-    if (w_.st.CubeState != position_ && purpose == Purpose::Solve) {
+    if (w_.Session().State().CubeState != position_ && purpose == Purpose::Solve) {
         // Nothing should turn the cube meanwhile; if something did, the solution would not fit.
         Unlock();
         w_.SetModeCaption([] { return tr("短手順: 計算中にキューブが動いたので中止しました。"); });
@@ -279,14 +279,14 @@ void ShortSolveController::OnComputed(std::uint64_t request, search::ShortSoluti
 void ShortSolveController::Play() {
     mode_ = Mode::Playing;
     w_.Session().SetMode(vx::Mode::ShortSolutionPlaying);
-    MainState& st = w_.st;
+    MainState& st = w_.Session().State();
     // The automatic solver's state while turning: counted moves from 0, pause and abort live.
     st.MoveRecord.clear();
     st.MoveCount = 0;
     st.Solving = kTrue;
     st.RunFlag = kTrue;
     st.AbortRequested = kFalse;
-    w_.SetCountText("");
+    w_.StopWatchHost().SetCountText("");
     w_.ShowPausePressed(false);
     w_.ShowSolveButtons(true, true);
 
@@ -301,7 +301,7 @@ void ShortSolveController::Play() {
     w_.SetModeCaption([this] { return Summary(last_); });
 
     // The lines are written whole above; the turns themselves add none.
-    w_.echoMuted = true;
+    w_.SetEchoMuted(true);
     bool aborted = false;
     for (std::size_t k = 0; k < last_.phases.size() && !aborted; ++k) {
         const auto& phase = last_.phases[k];
@@ -323,7 +323,7 @@ void ShortSolveController::Play() {
             w_.Shikiset(token);
         }
     }
-    w_.echoMuted = false;
+    w_.SetEchoMuted(false);
     if (w_.Closing()) return;
     aborted = aborted || st.AbortRequested != kFalse;
     st.Solving = kFalse;
@@ -340,14 +340,14 @@ void ShortSolveController::Play() {
 }
 
 void ShortSolveController::Lock() {
-    w_.st.Solving = kTrue;  // the automatic solver and the pause button stay out meanwhile
+    w_.Session().State().Solving = kTrue;  // the automatic solver and the pause button stay out meanwhile
     modeBeforeLock_ = w_.Session().CurrentMode();
     w_.Session().SetMode(vx::Mode::ShortSearch);  // the controls follow the mode
     w_.ShowSolveButtons(false, true);
 }
 
 void ShortSolveController::Unlock() {
-    w_.st.Solving = kFalse;
+    w_.Session().State().Solving = kFalse;
     w_.ShowSolveButtons(false, false);
     w_.Session().SetMode(modeBeforeLock_);
 }

@@ -24,7 +24,7 @@ class QProgressBar;
 
 namespace vx {
 
-class MainWindow;
+class CubeWindow;
 
 // Where the window keeps the short solver's tables between runs: the user's cache folder
 // (search::DefaultShortTableCacheFile) unless set here; tests set an empty path (the tables are
@@ -41,7 +41,7 @@ void SetShortTablesCacheFile(std::optional<std::filesystem::path> file);
 class ShortSolveController : public QObject {
     Q_OBJECT
 public:
-    explicit ShortSolveController(MainWindow& w);
+    explicit ShortSolveController(CubeWindow& w);
     ~ShortSolveController() override;
 
     // "短手順で解く" (run it as a long action): a solved cube is left alone (the stage line says
@@ -90,7 +90,7 @@ private:
     // The stage line while the search runs: for a solve, or for a random state.
     void ShowComputing();
 
-    MainWindow& w_;
+    CubeWindow& w_;
     std::shared_ptr<search::ShortTablesOnDemand> tables_;
     vx::Mode modeBeforeLock_ = vx::Mode::Idle;  // the session's mode given back by Unlock
     QProgressBar* progress_ = nullptr;

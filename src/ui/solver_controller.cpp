@@ -20,7 +20,7 @@
 #include "ui/click_label.h"
 #include "ui/core_texts.h"
 #include "ui/history_window.h"
-#include "ui/main_window.h"
+#include "ui/cube_window.h"
 #include "ui/solver_message.h"
 #include "ui/step_texts.h"
 #include "ui/qt_text.h"
@@ -28,16 +28,16 @@
 
 namespace vx {
 
-SolverController::SolverController(MainWindow& w) : w_(w) {
-    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_, w_.windowTitle(), text); };
+SolverController::SolverController(CubeWindow& w) : w_(w) {
+    showRefusal = [this](const QString& text) { QMessageBox::warning(&w_.Window(), w_.Window().windowTitle(), text); };
     runMessage = [](SolverMessage& messg) { messg.exec(); };
-    w_.installEventFilter(this);
+    w_.Window().installEventFilter(this);
 }
 
 SolverController::~SolverController() = default;
 
 void SolverController::Solve() {
-    MainState& st = w_.st;
+    MainState& st = w_.Session().State();
     // Re-entry from a wait of the running solve: one solve at a time on the one cube.
     if (st.Solving != kFalse || w_.Stopping()) return;
     if (IsSolved(st.CubeState)) return;
@@ -54,7 +54,7 @@ void SolverController::Solve() {
     w_.History()->cmdCLEAR_Click();
     // At speed 0 nothing in the stages waits or serves events: the solve runs to its end in
     // one go, and the backing image, always kept, is shown when the event loop paints again.
-    lastOutcome_ = RunSolverStages(st, w_, *this);
+    lastOutcome_ = RunSolverStages(st, w_.TurnHooks(), *this);
     if (!w_.Stopping()) EndStep();
     step_.reset();
     st.Solving = kFalse;
@@ -64,7 +64,7 @@ void SolverController::Solve() {
 }
 
 void SolverController::PauseOrResume() {
-    MainState& st = w_.st;
+    MainState& st = w_.Session().State();
     // Only a running solve can be held: outside one nothing would ever let the pause go.
     if (st.RunFlag != kFalse && st.Solving == kFalse) return;
     const bool pause = st.RunFlag != kFalse;
@@ -94,7 +94,7 @@ void SolverController::ShowPaused(bool paused) {
 }
 
 void SolverController::Abort() {
-    MainState& st = w_.st;
+    MainState& st = w_.Session().State();
     st.AbortRequested = kTrue;
     if (st.Solving == kFalse) return;
     // At once, paused or not: the turn now playing ends within its picture, a held solve lets go,
@@ -108,8 +108,8 @@ void SolverController::Abort() {
 
 void SolverController::StartSolveStopWatch() {
     // The window is the stop-watch's host, with the clock its ON/OFF button uses.
-    CommandHost& host = w_;
-    StartStopWatch(w_.st, host, w_.StopWatchClock());
+    CommandHost& host = w_.StopWatchHost();
+    StartStopWatch(w_.Session().State(), host, w_.StopWatchClock());
     host.SetTimeText("");
     host.SetCountText("");
 }
@@ -129,7 +129,7 @@ void SolverController::StopTimer() { w_.StopStopWatchTick(); }
 
 void SolverController::ShowSolverMessage(std::string_view text, std::string_view caption) {
     if (w_.Stopping()) return;
-    if (!messg_) messg_ = new SolverMessage(&w_);
+    if (!messg_) messg_ = new SolverMessage(&w_.Window());
     messg_->Prepare([text = std::string(text)] { return CoreText(text); },
                     [caption = std::string(caption)] { return CoreText(caption); });
     runMessage(*messg_);
@@ -140,7 +140,7 @@ void SolverController::Wait(int ms) { w_.Delay(ms); }
 void SolverController::BeginStep(SolveStep step) {
     EndStep();
     step_ = step;
-    stepRecordStart_ = w_.st.MoveRecord.size();
+    stepRecordStart_ = w_.Session().State().MoveRecord.size();
 }
 
 void SolverController::EndStep() {
@@ -148,7 +148,7 @@ void SolverController::EndStep() {
     const SolveStep step = *step_;
     step_.reset();
     // The record holds the turns newest first: the step's are in front of those before it.
-    const std::string& record = w_.st.MoveRecord;
+    const std::string& record = w_.Session().State().MoveRecord;
     if (record.size() <= stepRecordStart_) return;
     const MoveCounts counts = CountFormula(std::string_view(record).substr(0, record.size() - stepRecordStart_));
     w_.History()->AddTextLine([step, counts] {
@@ -157,7 +157,7 @@ void SolverController::EndStep() {
 }
 
 bool SolverController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &w_ && event->type() == QEvent::Close && messg_ && messg_->isVisible()) messg_->hide();
+    if (watched == &w_.Window() && event->type() == QEvent::Close && messg_ && messg_->isVisible()) messg_->hide();
     return QObject::eventFilter(watched, event);
 }
 

@@ -14,7 +14,7 @@
 
 namespace vx {
 
-class MainWindow;
+class CubeWindow;
 class SolverMessage;
 
 // Runs the solver's stages on the window's own cube, on the window's thread: every turn goes
@@ -23,7 +23,7 @@ class SolverMessage;
 class SolverController : public QObject, public SolverHost {
     Q_OBJECT
 public:
-    explicit SolverController(MainWindow& w);
+    explicit SolverController(CubeWindow& w);
     ~SolverController() override;
 
     // "自動解法": a solved cube is left alone; a position turns cannot make is refused with
@@ -75,7 +75,7 @@ private:
     // The line of the step that ran last: its name and its moves in OBTM, STM and ETM.
     void EndStep();
 
-    MainWindow& w_;
+    CubeWindow& w_;
     SolverMessage* messg_ = nullptr;  // owned by the main window, made on first use
     SolveOutcome lastOutcome_ = SolveOutcome::Solved;
     std::optional<Cube> lastStart_;
