@@ -72,9 +72,12 @@ ColourEditor::ColourEditor(CubeWindow& w, QWidget* parent) : QGroupBox(parent), 
         b->setMinimumWidth(50);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setFocusPolicy(Qt::NoFocus);
+        // The chosen colour has a thick black border. The style sheet sets no font: the caption's
+        // font is the button's own, which the window's scale scales like every other caption's.
         b->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid #808080; }"
-                                        "QToolButton:checked { border: 3px solid #000000; font-weight: bold; }")
+                                        "QToolButton:checked { border: 3px solid #000000; }")
                              .arg(CssColour(c), IsDark(c) ? "#FFFFFF" : "#000000"));
+        b->setFont(font());
         group_->addButton(b, key);
         // Three to a row: room for the longer English names ("0 Unknown").
         const int slot = key == 0 ? 6 : key - 1;

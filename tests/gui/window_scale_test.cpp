@@ -359,6 +359,10 @@ TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
         ColourEditor& editor = w->Editor();
         editor.Begin();
         QTest::qWait(10);
+        // The colour buttons' captions grow with the scale like the caption above them.
+        auto* swatch = editor.findChild<QAbstractButton*>("Palette_1");
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(QFontInfo(swatch->font()).pixelSize(), QFontInfo(editor.font()).pixelSize());
         const QRect panel = editor.rect();
         std::vector<QRect> taken;
         for (QWidget* c : editor.findChildren<QWidget*>()) {
