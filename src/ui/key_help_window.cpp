@@ -119,7 +119,6 @@ KeyHelpWindow::KeyHelpWindow(QMainWindow* mainWindow)
     // than a full-HD screen at 150 %.
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(24);
     auto* keysColumn = new QVBoxLayout;
     keysColumn->addWidget(intro);
     keysColumn->addWidget(Keys);
@@ -129,6 +128,7 @@ KeyHelpWindow::KeyHelpWindow(QMainWindow* mainWindow)
     shortcutsColumn->addWidget(Shortcuts);
     shortcutsColumn->addStretch();
     columns->addLayout(keysColumn);
+    columns->addSpacing(24);
     columns->addLayout(shortcutsColumn);
     layout->addLayout(columns);
     layout->addWidget(Command1, 0, Qt::AlignRight);
