@@ -847,8 +847,8 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <translation>Scramble: %1</translation>
     </message>
     <message>
-        <source>画面のキューブで解いています（タイマーが計測中）</source>
-        <translation>Solving the cube on the screen (the timer is running)</translation>
+        <source>画面で解いています（タイマー計測中）</source>
+        <translation>Solving on the screen (timer running)</translation>
     </message>
     <message>
         <source>自動解法の次の一手を、その段階と説明と一緒に示します (Ctrl+H)</source>
@@ -1124,8 +1124,8 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <translation>Preparing the short solver’s tables…</translation>
     </message>
     <message>
-        <source>短手順: 計算中にキューブが動いたので中止しました。</source>
-        <translation>Short solve: the cube moved during the search, so it was stopped.</translation>
+        <source>短手順: キューブが動いたので中止しました。</source>
+        <translation>Short solve: stopped, the cube was turned.</translation>
     </message>
     <message>
         <source>解を見つけられませんでした。</source>

@@ -388,7 +388,7 @@ TimerHooks MainWindow::TimerWindowHooks() {
     hooks.onScreenSolve = [this](bool on) {
         if (on && session_.CurrentMode() == Mode::Idle) {
             session_.SetMode(Mode::OnScreenSolve);
-            SetModeCaption([] { return tr("画面のキューブで解いています（タイマーが計測中）"); });
+            SetModeCaption([] { return tr("画面で解いています（タイマー計測中）"); });
         }
         if (!on && session_.CurrentMode() == Mode::OnScreenSolve) {
             session_.SetMode(Mode::Idle);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -354,7 +355,38 @@ void MainWindowControls::ShowModeCaption(const QString& text) {
 
 void MainWindowControls::FitModeCaption() {
     const QRect design = ScaleRect(ModeLineAt100(), scale_);
-    lblM1->resize(std::max(design.width(), lblM1->sizeHint().width() + 4), design.height());
+    // The room beside the line down to `bottom`: up to the first control shown to its right there
+    // (the layer names and pictures while the turning controls show; nothing while a solve has
+    // hidden them).
+    const auto room = [&](int bottom) {
+        int width = client_.width() - design.left();
+        for (QWidget* c : client_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = c->geometry();
+            if (c == lblM1 || !c->isVisibleTo(&client_) || g.left() <= design.left() || g.top() > bottom ||
+                g.bottom() < design.top())
+                continue;
+            width = std::min(width, g.left() - design.left() - 2);
+        }
+        return width;
+    };
+    lblM1->setWordWrap(false);
+    const int oneLine = lblM1->sizeHint().width() + 4;
+    if (oneLine <= std::max(room(design.bottom()), design.width())) {
+        lblM1->resize(std::max(design.width(), oneLine), design.height());
+        return;
+    }
+    // A longer text wraps onto a second line in the free band under the line (the names of the
+    // left layers stand below it), as wide as nothing beside the two lines is covered.
+    lblM1->setWordWrap(true);
+    const int twoLines = design.height() + QFontMetrics(lblM1->font()).lineSpacing() + 2;
+    const int width = room(design.top() + twoLines);
+    if (width >= design.width() && lblM1->heightForWidth(width) <= twoLines) {
+        lblM1->resize(width, std::max(design.height(), lblM1->heightForWidth(width)));
+        return;
+    }
+    // Longer still: one line, over what stands beside it, rather than a text cut short.
+    lblM1->setWordWrap(false);
+    lblM1->resize(oneLine, design.height());
 }
 
 void MainWindowControls::BuildFrame() {
@@ -466,6 +498,8 @@ void MainWindowControls::FollowMode(Mode mode, const std::function<bool(Action)>
     for (QLabel* c : Label3) c->setEnabled(!solving);
     cmdTANTEJUN->setVisible(!solving);
     cmdHINT->setVisible(!solving);
+    // The mode line's room changes with what shows beside it.
+    FitModeCaption();
 }
 
 void MainWindowControls::ShowEditEntries(const EditEntries& e) {

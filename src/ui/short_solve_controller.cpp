@@ -223,7 +223,7 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
     if (w_.Session().State().CubeState != position_ && purpose == Purpose::Solve) {
         // Nothing should turn the cube meanwhile; if something did, the solution would not fit.
         Unlock();
-        w_.SetModeCaption([] { return tr("短手順: 計算中にキューブが動いたので中止しました。"); });
+        w_.SetModeCaption([] { return tr("短手順: キューブが動いたので中止しました。"); });
         return std::nullopt;
     }
     if (!solution->solved) {

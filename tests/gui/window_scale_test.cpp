@@ -377,3 +377,38 @@ TEST_F(ScaledWindow, ThePaletteFitsItsPanelAtEveryScale) {
         w.reset();
     }
 }
+
+// The mode line's messages shown while the turning controls are out (an on-screen solve, the
+// short solver's answers in idle mode) cover none of them: a longer text takes a second line in
+// the free band under the line, at every scale and in both languages.
+TEST_F(ScaledWindow, TheModeLineCoversNoControlBesideIt) {
+    const std::pair<const char*, const char*> messages[] = {
+        {"vx::MainWindow", "画面で解いています（タイマー計測中）"},
+        {"vx::MainWindow", "短手順: コピーする手順がまだありません。"},
+        {"vx::ShortSolveController", "短手順: すでに揃っています。"},
+        {"vx::ShortSolveController", "短手順: キューブが動いたので中止しました。"},
+        {"vx::ShortSolveController", "短手順の表を準備しています…"},
+    };
+    for (Language language : {Language::Japanese, Language::English})
+        for (int percent : {75, 100, 200}) {
+            SCOPED_TRACE(percent);
+            SCOPED_TRACE(language == Language::English ? "en" : "ja");
+            OpenAt(percent);
+            SetLanguage(language);
+            QWidget* line = Ui(*w).lblM1;
+            for (auto [context, text] : messages) {
+                w->SetModeCaption([context, text] { return QCoreApplication::translate(context, text); });
+                const QRect r = line->geometry();
+                EXPECT_TRUE(client()->rect().contains(r)) << text;
+                for (QWidget* c : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (c == line || !c->isVisibleTo(client())) continue;
+                    EXPECT_FALSE(r.intersects(c->geometry())) << text << " covers " << c->objectName().toStdString();
+                }
+                EXPECT_GE(line->height() * line->width(), line->sizeHint().width() * line->fontMetrics().height())
+                    << text;  // the whole text has room
+            }
+            w->close();
+            w.reset();
+        }
+    SetLanguage(Language::Japanese);
+}
