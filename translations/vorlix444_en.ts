@@ -1120,8 +1120,8 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <translation>Short solve: the cube is already solved.</translation>
     </message>
     <message>
-        <source>短手順の表を準備しています…</source>
-        <translation>Preparing the short solver’s tables…</translation>
+        <source>短手順の表を準備中…</source>
+        <translation>Preparing tables…</translation>
     </message>
     <message>
         <source>短手順: キューブが動いたので中止しました。</source>
@@ -1136,7 +1136,7 @@ Layer, its name in standard notation, key for clockwise (+), key for anticlockwi
         <translation>Computing a short solution…</translation>
     </message>
     <message>
-        <source>ランダムな状態を作っています…</source>
+        <source>ランダムな状態を作成中…</source>
         <translation>Making a random state…</translation>
     </message>
     <message>

@@ -527,6 +527,7 @@ void MainWindow::ShowPausePressed(bool pressed) { controls_->ShowPausePressed(pr
 
 void MainWindow::PlaceInClientArea(QWidget* w, QRect at100) {
     PlaceScaled(w, client_, at100, scale_ ? scale_->Scale() : 1.0);
+    controls_->KeepClearOf(w);
 }
 
 void MainWindow::ShowScramble() {

@@ -353,6 +353,11 @@ void MainWindowControls::ShowModeCaption(const QString& text) {
     FitModeCaption();
 }
 
+void MainWindowControls::KeepClearOf(QWidget* w) {
+    keepClear_.emplace_back(w);
+    FitModeCaption();
+}
+
 void MainWindowControls::FitModeCaption() {
     const QRect design = ScaleRect(ModeLineAt100(), scale_);
     // The room beside the line down to `bottom`: up to the first control shown to its right there
@@ -380,8 +385,16 @@ void MainWindowControls::FitModeCaption() {
     lblM1->setWordWrap(true);
     const int twoLines = design.height() + QFontMetrics(lblM1->font()).lineSpacing() + 2;
     const int width = room(design.top() + twoLines);
-    if (width >= design.width() && lblM1->heightForWidth(width) <= twoLines) {
-        lblM1->resize(width, std::max(design.height(), lblM1->heightForWidth(width)));
+    const QRect wrapped(design.topLeft(), QSize(width, std::max(design.height(), lblM1->heightForWidth(width))));
+    const auto free = [&] {  // nothing under the second line either (the short solver's progress bar)
+        for (QWidget* c : client_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c != lblM1 && c->isVisibleTo(&client_) && c->geometry().intersects(wrapped)) return false;
+        for (const QPointer<QWidget>& c : keepClear_)
+            if (c && c->geometry().intersects(wrapped)) return false;
+        return true;
+    };
+    if (width >= design.width() && wrapped.height() <= twoLines && free()) {
+        lblM1->resize(wrapped.size());
         return;
     }
     // Longer still: one line, over what stands beside it, rather than a text cut short.

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "session/action_table.h"
 #include "ui/translation.h"
@@ -100,8 +102,11 @@ public:
     void ShowEditEntries(const EditEntries& entries);
     bool Built() const { return mnuUndo != nullptr; }
 
-    // The mode and stage line; it grows with its text over the layer names beside it.
+    // The mode and stage line: a text longer than its room beside it takes a second line under it.
     void ShowModeCaption(const QString& text);
+    // A control a controller placed in the client area (the short solver's progress bar): the
+    // mode line keeps clear of its place, shown or not.
+    void KeepClearOf(QWidget* w);
     // The scramble line (empty: none).
     void ShowScramble(const QString& text);
     // The drawing's scale or pixel ratio changed: the pictures repainted at their new size, the
@@ -139,6 +144,7 @@ private:
     MainWindowCommands& commands_;
     WindowTexts texts_;
     double scale_ = 1.0;
+    std::vector<QPointer<QWidget>> keepClear_;
 
     // Named as the window's design names them (and as their object names, by which tests and
     // accessibility tools find them).

@@ -165,7 +165,7 @@ std::optional<search::ShortSolution> ShortSolveController::ComputeAndWait(const 
     Lock();
     const bool ready = tables_->Ready() != nullptr;
     if (!ready)
-        w_.SetModeCaption([] { return tr("短手順の表を準備しています…"); });
+        w_.SetModeCaption([] { return tr("短手順の表を準備中…"); });
     else
         ShowComputing();
     // A busy indicator while searching; a bar with its percentage while the tables are built.
@@ -245,7 +245,7 @@ void ShortSolveController::ShowComputing() {
     if (purpose_ == Purpose::Solve)
         w_.SetModeCaption([] { return tr("短手順を計算しています…"); });
     else
-        w_.SetModeCaption([] { return tr("ランダムな状態を作っています…"); });
+        w_.SetModeCaption([] { return tr("ランダムな状態を作成中…"); });
 }
 
 void ShortSolveController::JoinFinishedWorkers() {

@@ -36,6 +36,8 @@ std::vector<std::string> ClippedCaptions(const QWidget& window) {
         if (const auto* l = qobject_cast<const QLabel*>(c)) {
             text = l->text();
             need = l->sizeHint();
+            // A wrapped caption is measured at its own width.
+            if (l->wordWrap()) need = QSize(std::min(need.width(), has.width()), l->heightForWidth(has.width()));
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(c)) {
             text = b->text();
             QString shown = text;

@@ -113,7 +113,7 @@ TEST_F(SeenWindow, AColourSchemeChangeShowsAtOnce) {
 TEST_F(SeenWindow, TheProgressBarAndTheScrambleLineCoverNothing) {
     for (int percent : {75, 100, 150, 200}) {
         OpenAt(percent);
-        w->SetModeCaption([] { return QStringLiteral("短手順の表を準備しています…"); });
+        w->SetModeCaption([] { return QStringLiteral("短手順の表を準備中…"); });
         QWidget* bar = w->ShortSolver().Progress();
         ASSERT_EQ(bar->parentWidget(), Ui(*w).lblM1->parentWidget()) << percent;
         EXPECT_FALSE(bar->geometry().intersects(Ui(*w).lblM1->geometry())) << percent;

@@ -387,7 +387,8 @@ TEST_F(ScaledWindow, TheModeLineCoversNoControlBesideIt) {
         {"vx::MainWindow", "短手順: コピーする手順がまだありません。"},
         {"vx::ShortSolveController", "短手順: すでに揃っています。"},
         {"vx::ShortSolveController", "短手順: キューブが動いたので中止しました。"},
-        {"vx::ShortSolveController", "短手順の表を準備しています…"},
+        {"vx::ShortSolveController", "短手順の表を準備中…"},
+        {"vx::ShortSolveController", "ランダムな状態を作成中…"},
     };
     for (Language language : {Language::Japanese, Language::English})
         for (int percent : {75, 100, 200}) {
