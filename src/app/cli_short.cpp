@@ -225,6 +225,8 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
     int searched = 0;
     int solved = 0, cut = 0;
     std::uint64_t nodes = 0;
+    // The positions whose solutions are longer than the search aims for, to be studied.
+    std::vector<std::pair<int, std::string>> longer;
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < count; ++n) {
         const Cube position = randomState ? search::RandomStateCube(rng) : turnScramble();
@@ -233,6 +235,7 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         if (s.solved && PlaysToSolved(position, s)) ++solved;
         moves.push_back(s.obtm);
+        if (s.obtm > search::kLongestShort) longer.emplace_back(s.obtm, "position " + std::to_string(n + 1) + ": " + FaceletsOf(position));
         if (s.solved && !s.fromStageSolver) {
             ++searched;
             std::size_t k = 0;
@@ -270,6 +273,7 @@ int BenchShort(int count, std::uint64_t seed, bool randomState, const std::funct
         i = j;
     }
     std::printf("\n");
+    for (const auto& [length, what] : longer) std::printf("over %d: %s (%d)\n", search::kLongestShort, what.c_str(), length);
     if (searched > 0) {
         std::printf("turns per phase (mean):");
         for (double t : phaseTurns) std::printf(" %.2f", t / searched);

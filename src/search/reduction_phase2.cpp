@@ -8,7 +8,7 @@ Phase2::~Phase2() = default;
 std::vector<Phase2::State> Phase2::Goals(const Phase3& phase3) {
     std::vector<State> out;
     for (std::uint32_t a = 0; a < 70; ++a)
-        if (phase3.Finishable(a)) out.push_back(State{kFBSlots, Scatter(Comb().unrank70[a], 0, 5), MM().highMask, 0});
+        if (phase3.Finishable(a)) out.push_back(State{kFBSlots, Scatter(Comb().unrank70[a], 0, 5), MM().highMask, 0, 100});
     // The same goals a quarter turn round the U/D axis away: the states that a rotation about it
     // takes to a goal.
     const std::size_t standard = out.size();
@@ -16,7 +16,7 @@ std::vector<Phase2::State> Phase2::Goals(const Phase3& phase3) {
         const SlotTurn r = RotationSlots("X", direction);
         for (std::size_t i = 0; i < standard; ++i) {
             const State& g = out[i];
-            const State q{MapMask(r.centreTo, g.fb), MapMask(r.centreTo, g.u), MapMask(r.wingTo, g.hi), g.par ^ r.wingParity};
+            const State q{MapMask(r.centreTo, g.fb), MapMask(r.centreTo, g.u), MapMask(r.wingTo, g.hi), g.par ^ r.wingParity, g.sumPercent};
             const bool seen = std::any_of(out.begin(), out.end(), [&](const State& o) {
                 return o.fb == q.fb && o.u == q.u && o.hi == q.hi && o.par == q.par;
             });

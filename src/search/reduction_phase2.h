@@ -29,6 +29,7 @@ public:
     struct State {
         std::uint32_t fb, u, hi;  // slots of the F/B colours, of the U colour, of the high wings
         int par;                  // of the wing permutation
+        int sumPercent;           // how much of the two tables' sum the bound counts (Weights)
     };
     static constexpr std::array<int, 23> kMoves{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 25};
     static constexpr std::size_t kCentreTableSize = 12870u * 70 * 2;
@@ -41,8 +42,8 @@ public:
     Phase2(const Phase2&) = delete;
     Phase2& operator=(const Phase2&) = delete;
 
-    static State ToState(const ReductionState& s) {
-        State x{ColourMask(s, 1) | ColourMask(s, 3), ColourMask(s, 0), 0, Parity(s.wing.data(), 24)};
+    static State ToState(const ReductionState& s, int sumPercent = 100) {
+        State x{ColourMask(s, 1) | ColourMask(s, 3), ColourMask(s, 0), 0, Parity(s.wing.data(), 24), sumPercent};
         for (int w = 0; w < 24; ++w)
             if (MM().highMask >> s.wing[static_cast<std::size_t>(w)] & 1) x.hi |= 1u << w;
         return x;
@@ -53,14 +54,16 @@ public:
     static bool Reached(const State& x) { return (x.fb & ~(kFBSlots | kRLSlots)) == 0 && (x.u & ~kUDSlots) == 0; }
 
     State Apply(const State& x, int m) const {
-        return {mm_.Centre(m, x.fb), mm_.Centre(m, x.u), mm_.Wing(m, x.hi), x.par ^ mm_.wingFlip[static_cast<std::size_t>(m)]};
+        return {mm_.Centre(m, x.fb), mm_.Centre(m, x.u), mm_.Wing(m, x.hi), x.par ^ mm_.wingFlip[static_cast<std::size_t>(m)],
+                x.sumPercent};
     }
     State ApplyNear(const State& x, int m) const { return Apply(x, m); }
     int Bound(const State& x) const {
-        // Partly added (not a strict bound): finds a phase-2 solution far sooner, a move longer at times.
+        // The two tables' distances partly added (not a strict bound above 50 %): the more is
+        // added, the sooner a phase-2 solution is found, and the likelier it is a move longer.
         const int a = centres_[CentreIndex(x.fb, x.u, x.par)];
         const int b = wings_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
-        return std::max({a, b, (a + b) * 85 / 100});
+        return std::max({a, b, (a + b) * x.sumPercent / 100});
     }
     int Near(const State& x) const { return near_->Find(NearKey(x)); }
     void Prefetch(const State& x, bool near) const {

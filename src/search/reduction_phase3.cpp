@@ -144,9 +144,9 @@ bool Phase3::Reached(const ReductionState& s) {
     return true;
 }
 
-Phase3::State Phase3::ToState(const ReductionState& s, const EdgeGroups& groups) {
+Phase3::State Phase3::ToState(const ReductionState& s, const EdgeGroups& groups, int sumPercent) {
     std::array<std::uint8_t, 12> hp{}, lp{};
-    State x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, {}, {}};
+    State x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), groups.count, sumPercent, {}, {}};
     for (std::size_t g = 0; g < static_cast<std::size_t>(groups.count); ++g) x.pair[g] = GroupIndex(hp, lp, groups.edge[g]);
     for (std::size_t e = 0; e < 12; ++e) x.partner[lp[e]] = hp[e];
     return x;

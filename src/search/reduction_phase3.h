@@ -89,6 +89,7 @@ public:
         std::uint32_t u, f, r;
         int bit;
         int groups;
+        int sumPercent;  // how much of a split's sum of group distances the bound counts (Weights)
         std::array<std::uint32_t, 9> pair;  // each group's index in the four-edge pairing table
         // For each low wing's edge slot, the edge slot of its high partner (all paired: the identity).
         std::array<std::uint8_t, 12> partner;
@@ -115,7 +116,7 @@ public:
     static bool Reached(const ReductionState& s);
     // The edge groups a search from s is bounded by, and s in coordinates with them.
     EdgeGroups ChooseGroups(const ReductionState& s) const;
-    static State ToState(const ReductionState& s, const EdgeGroups& groups);
+    static State ToState(const ReductionState& s, const EdgeGroups& groups, int sumPercent = 100);
     // Whether the U/D centres of arrangement a (0..69 among the U and D slots) can be solved here.
     bool Finishable(std::uint32_t a) const;
 
@@ -133,7 +134,8 @@ public:
     }
     int Bound(const State& x) const {
         // Not a strict lower bound: the groups of one split add up in part (they share moves),
-        // which finds a pairing of all twelve edges in one search at the cost of a move at times.
+        // which finds a pairing of all twelve edges in one search far sooner; the more is added,
+        // the likelier that pairing is a move or two longer than the shortest.
         int b = centres_[Phase3CentreIndex(x.u, x.f, x.r, x.bit)];
         for (int split = 0; split < x.groups; split += 3) {
             int sum = 0;
@@ -142,7 +144,7 @@ public:
                 b = std::max(b, d);
                 sum += d;
             }
-            b = std::max(b, sum * 3 / 4);
+            b = std::max(b, sum * x.sumPercent / 100);
         }
         return b;
     }
@@ -167,7 +169,7 @@ public:
 private:
     State MovedWithoutPairings(const State& x, int m) const {
         const auto mi = static_cast<std::size_t>(m);
-        State y{mm_.Centre(m, x.u), mm_.Centre(m, x.f), mm_.Centre(m, x.r), x.bit ^ mm_.bitFlip[mi], x.groups, {}, {}};
+        State y{mm_.Centre(m, x.u), mm_.Centre(m, x.f), mm_.Centre(m, x.r), x.bit ^ mm_.bitFlip[mi], x.groups, x.sumPercent, {}, {}};
         for (std::size_t e = 0; e < 12; ++e) y.partner[mm_.lowEdge[mi][e]] = mm_.highEdge[mi][x.partner[e]];
         return y;
     }

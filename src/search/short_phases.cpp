@@ -51,15 +51,15 @@ void ReductionTables::Blocks(std::vector<TableBlock>& out) const {
 
 int ReductionTables::Phase1Bound(const ReductionState& s) const { return phase1_.Bound(Phase1::ToState(s)); }
 
-int ReductionTables::Phase2Bound(const ReductionState& s) const {
-    const Phase2::State x = Phase2::ToState(s);
+int ReductionTables::Phase2Bound(const ReductionState& s, const BoundWeights& w) const {
+    const Phase2::State x = Phase2::ToState(s, w.phase2);
     if (!Phase2::Reached(x)) return 0;
     return reduction::StartDepth(phase2_, x);
 }
 
-int ReductionTables::Phase3Bound(const ReductionState& s) const {
+int ReductionTables::Phase3Bound(const ReductionState& s, const BoundWeights& w) const {
     if (!Phase3::Reached(s)) return 0;
-    return reduction::StartDepth(phase3_, Phase3::ToState(s, phase3_.ChooseGroups(s)));
+    return reduction::StartDepth(phase3_, Phase3::ToState(s, phase3_.ChooseGroups(s), w.phase3));
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
@@ -67,13 +67,14 @@ std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase2At(const ReductionState& s, int last, int depth, int count,
-                                                      std::uint64_t maxNodes, SearchLimits& lim) const {
-    return reduction::SearchAt(phase2_, s, Phase2::ToState(s), last, depth, count, maxNodes, lim);
+                                                      std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const {
+    return reduction::SearchAt(phase2_, s, Phase2::ToState(s, w.phase2), last, depth, count, maxNodes, lim);
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase3At(const ReductionState& s, int last, int depth, int count,
-                                                      std::uint64_t maxNodes, SearchLimits& lim) const {
-    return reduction::SearchAt(phase3_, s, Phase3::ToState(s, phase3_.ChooseGroups(s)), last, depth, count, maxNodes, lim);
+                                                      std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const {
+    return reduction::SearchAt(phase3_, s, Phase3::ToState(s, phase3_.ChooseGroups(s), w.phase3), last, depth, count, maxNodes,
+                               lim);
 }
 
 bool ReductionTables::Phase2Done(const ReductionState& s) const { return Phase2::Done(s, phase3_); }

@@ -27,6 +27,13 @@
 
 namespace vx::search {
 
+// How much phases 2 and 3 add of their tables' distances (percent; 50 and below: a strict lower
+// bound). More finds a solution of the phase far sooner but a move or two longer at times.
+struct BoundWeights {
+    int phase2 = 100;
+    int phase3 = 100;
+};
+
 // Every table of the three phases: immutable once made, views of the mapped cache file where it
 // holds them, built where it does not.
 class ReductionTables {
@@ -52,13 +59,13 @@ public:
     // rising depths, many starts side by side, finds the starts that lead to short solutions
     // without exhausting the hard ones.
     std::vector<PhaseCandidate> Phase2At(const ReductionState& s, int last, int depth, int count,
-                                         std::uint64_t maxNodes, SearchLimits& lim) const;
+                                         std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const;
     std::vector<PhaseCandidate> Phase3At(const ReductionState& s, int last, int depth, int count,
-                                         std::uint64_t maxNodes, SearchLimits& lim) const;
+                                         std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const;
     // Where phases 2 and 3 start their searches: the exact distance of a state a few moves from
     // the goal, else an estimate of it (not a strict bound); 0 before the phase before is done.
-    int Phase2Bound(const ReductionState& s) const;
-    int Phase3Bound(const ReductionState& s) const;
+    int Phase2Bound(const ReductionState& s, const BoundWeights& w) const;
+    int Phase3Bound(const ReductionState& s, const BoundWeights& w) const;
     // Whether a phase-2 end is a goal in the frame itself; one that is not is a quarter turn round
     // the U/D axis away from one, and is turned before phase 3.
     bool Phase2Done(const ReductionState& s) const;

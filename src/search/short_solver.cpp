@@ -188,6 +188,11 @@ constexpr std::uint64_t kNodes2 = 200000, kNodes3 = 200000;
 constexpr int kEnds2 = 4, kEnds3 = 4;
 // The 3x3x3 of one phase-3 end: its first solution, then shorter ones while these nodes last.
 constexpr std::uint64_t kFinishNodes = 60000;
+// How much of their tables' distances phases 2 and 3 add up (BoundWeights). Tuned on random
+// states: 65/60 gives solutions about a move shorter than 85/75 (phases 2 and 3 come out nearer
+// their shortest) for about twice the nodes to the first whole solution; below that, searches grew
+// so costly that some positions found nothing within twenty budgets.
+constexpr BoundWeights kWeights{65, 60};
 // Starts taken from the frontiers at once and searched side by side. A fixed number, not the
 // number of threads: the steps of a batch see the same best length and their results are merged
 // in the order they were taken, so the answer does not depend on the threads.
@@ -234,11 +239,11 @@ struct SearchEnd {
 
 template <typename Choice>
 StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices,
-                   bool third, const Start& from, int bestLength, const SearchLimits& limits) {
+                   bool third, const Start& from, int bestLength, const BoundWeights& w, const SearchLimits& limits) {
     StepResult r;
     SearchLimits part{limits.deadline, limits.cancel};
-    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, part)
-                       : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, part);
+    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, w, part)
+                       : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, w, part);
     r.nodes = part.nodes;
     r.expired = part.expired;
     for (auto& f : found) {
@@ -263,7 +268,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
                 }
                 if (turn.empty()) continue;
             }
-            const int h = t.Phase3Bound(after);
+            const int h = t.Phase3Bound(after, w);
             const int before3 = turn.empty() ? last : -1;  // a rotation between: any move may follow
             r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), std::move(turn), after, before3, len,
                                     h, h + kMore3});
@@ -310,6 +315,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 template <typename Choice>
 SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
                           const SearchLimits& limits, std::uint64_t budget, int threads) {
+    const BoundWeights& w = kWeights;
     const ReductionTables& t = tables.parts().reduction;
     const TwoPhaseSolver& finisher = tables.parts().finish;
     SearchEnd end;
@@ -319,7 +325,7 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
         const ReductionState s0 = ReadReduction(choices[k].cube);
         for (auto& a : t.Phase1(s0, -1, kKeep1, kSlack1, first)) {
             const int l1 = static_cast<int>(a.moves.size());
-            const int h = t.Phase2Bound(a.after);
+            const int h = t.Phase2Bound(a.after, w);
             const int last = a.moves.empty() ? -1 : a.moves.back();
             q2.Push(Start{k, std::move(a.moves), {}, {}, a.after, last, l1, h, h + kMore2});
         }
@@ -329,15 +335,16 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
         }
     }
     end.nodes = first.nodes;
-    // Past the budget only while nothing whole is found, up to kLateFactor budgets (of the default
-    // budget at least: a tiny budget still gets its first solution).
+    // Past the budget only while nothing whole, or nothing as short as kLongestShort, is found, up
+    // to kLateFactor budgets (of the default budget at least: a tiny budget still gets its first
+    // solution).
     const std::uint64_t late = std::max(budget, kDefaultShortNodes) > ~0ull / kLateFactor
                                    ? ~0ull
                                    : std::max(budget, kDefaultShortNodes) * kLateFactor;
     std::vector<Step> steps;
     std::vector<Start> from;
     std::vector<StepResult> results;
-    while (!end.cut && end.nodes < late && (end.nodes < budget || best.length >= 1000)) {
+    while (!end.cut && end.nodes < late && (end.nodes < budget || best.length > kLongestShort)) {
         steps.clear();
         from.clear();
         while (steps.size() < kBatch && (!q2.heap.empty() || !q3.heap.empty())) {
@@ -357,7 +364,7 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
         const int bestLength = best.length;
         auto work = [&] {
             for (std::size_t k; (k = next.fetch_add(1)) < steps.size();)
-                results[k] = RunStep(t, finisher, choices, steps[k].third, from[k], bestLength, limits);
+                results[k] = RunStep(t, finisher, choices, steps[k].third, from[k], bestLength, w, limits);
         };
         std::vector<std::thread> helpers;
         const int helpersWanted = std::min<int>(threads, static_cast<int>(steps.size())) - 1;
@@ -579,7 +586,7 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
         int right = 0;
         for (int s = 0; s < 96; ++s) right += c.s[static_cast<std::size_t>(s)] == FaceColor[static_cast<std::size_t>(s / 16)];
         const ReductionState r = ReadReduction(c);
-        choices.push_back({t.Phase1Bound(r), t.Phase2Bound(r), right, i, c});
+        choices.push_back({t.Phase1Bound(r), t.Phase2Bound(r, kWeights), right, i, c});
     }
     std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
         if (a.bound1 != b.bound1) return a.bound1 < b.bound1;

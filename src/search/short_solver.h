@@ -48,7 +48,7 @@ struct ShortOptions {
     // solution on any machine, under any load and with any number of threads. When the budget is
     // spent before a whole solution is found, the search goes on until it finds one (at most
     // kLateFactor budgets, or default budgets for a smaller one; then the stage solver's solution
-    // is taken).
+    // is taken), and so it does while the shortest found is longer than kLongestShort.
     std::uint64_t nodes = kDefaultShortNodes;
     // An optional cap on the wall-clock time of the whole call (tables not counted): the best
     // solution found by then is kept, and the result says the time cut the search.
@@ -63,6 +63,9 @@ struct ShortOptions {
     bool allowStageSolver = true;
 };
 inline constexpr std::uint64_t kLateFactor = 20;
+// The longest solution a search ends with when its budget is spent: while it has found none this
+// short, it goes on (up to kLateFactor budgets), as it does while it has found none at all.
+inline constexpr int kLongestShort = 52;
 
 // Every table the search reads: immutable once made, mostly views of the mapped cache file.
 class ShortTables {
