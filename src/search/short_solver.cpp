@@ -189,10 +189,14 @@ constexpr int kEnds2 = 4, kEnds3 = 4;
 // The 3x3x3 of one phase-3 end: its first solution, then shorter ones while these nodes last.
 constexpr std::uint64_t kFinishNodes = 60000;
 // How much of their tables' distances phases 2 and 3 add up (BoundWeights). Tuned on random
-// states: 65/60 gives solutions about a move shorter than 85/75 (phases 2 and 3 come out nearer
-// their shortest) for about twice the nodes to the first whole solution; below that, searches grew
-// so costly that some positions found nothing within twenty budgets.
-constexpr BoundWeights kWeights{65, 60};
+// states: the close weights give solutions about a move shorter than the quick ones (phases 2 and
+// 3 come out nearer their shortest) for about twice the nodes to the first whole solution; below
+// them, searches grew so costly that many positions found nothing within twenty budgets. Even so,
+// a few in a thousand starve with the close weights (their phase-3 searches never end within
+// their nodes); after kCloseFactor budgets without a solution short enough, the search starts over
+// with the quick weights, which have always found one.
+constexpr BoundWeights kClose{65, 60}, kQuick{85, 75};
+constexpr std::uint64_t kCloseFactor = 5;
 // Starts taken from the frontiers at once and searched side by side. A fixed number, not the
 // number of threads: the steps of a batch see the same best length and their results are merged
 // in the order they were taken, so the answer does not depend on the threads.
@@ -312,10 +316,12 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
     return r;
 }
 
+// A search with the weights w, from the best solution found so far (none: length 1000): until
+// `budget` nodes are spent and the best is no longer than kLongestShort, at most `late` nodes.
 template <typename Choice>
 SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
-                          const SearchLimits& limits, std::uint64_t budget, int threads) {
-    const BoundWeights& w = kWeights;
+                          const SearchLimits& limits, std::uint64_t budget, std::uint64_t late, const BoundWeights& w,
+                          int threads) {
     const ReductionTables& t = tables.parts().reduction;
     const TwoPhaseSolver& finisher = tables.parts().finish;
     SearchEnd end;
@@ -335,12 +341,6 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
         }
     }
     end.nodes = first.nodes;
-    // Past the budget only while nothing whole, or nothing as short as kLongestShort, is found, up
-    // to kLateFactor budgets (of the default budget at least: a tiny budget still gets its first
-    // solution).
-    const std::uint64_t late = std::max(budget, kDefaultShortNodes) > ~0ull / kLateFactor
-                                   ? ~0ull
-                                   : std::max(budget, kDefaultShortNodes) * kLateFactor;
     std::vector<Step> steps;
     std::vector<Start> from;
     std::vector<StepResult> results;
@@ -586,7 +586,7 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
         int right = 0;
         for (int s = 0; s < 96; ++s) right += c.s[static_cast<std::size_t>(s)] == FaceColor[static_cast<std::size_t>(s / 16)];
         const ReductionState r = ReadReduction(c);
-        choices.push_back({t.Phase1Bound(r), t.Phase2Bound(r, kWeights), right, i, c});
+        choices.push_back({t.Phase1Bound(r), t.Phase2Bound(r, kClose), right, i, c});
     }
     std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
         if (a.bound1 != b.bound1) return a.bound1 < b.bound1;
@@ -596,9 +596,19 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
     Found best;
     const int threads = options.threads > 0 ? options.threads
                                             : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    const SearchEnd end = SearchBestFirst(tables, choices, best, lim, std::max<std::uint64_t>(options.nodes, 1), threads);
-    out.nodes = end.nodes;
-    out.cut = end.cut;
+    // Past the budget only while nothing whole, or nothing as short as kLongestShort, is found, up
+    // to kLateFactor budgets (of the default budget at least: a tiny budget still gets its first
+    // solution): kCloseFactor of them with the close weights, the rest with the quick ones.
+    const std::uint64_t budget = std::max<std::uint64_t>(options.nodes, 1), unit = std::max(budget, kDefaultShortNodes);
+    const auto times = [&](std::uint64_t k) { return unit > ~0ull / k ? ~0ull : unit * k; };
+    const SearchEnd close = SearchBestFirst(tables, choices, best, lim, budget, times(kCloseFactor), kClose, threads);
+    out.nodes = close.nodes;
+    out.cut = close.cut;
+    if (!close.cut && best.length > kLongestShort && close.nodes < times(kLateFactor)) {
+        const SearchEnd quick = SearchBestFirst(tables, choices, best, lim, 0, times(kLateFactor) - close.nodes, kQuick, threads);
+        out.nodes += quick.nodes;
+        out.cut = quick.cut;
+    }
     if (options.cancel && options.cancel->load()) {
         out.cancelled = true;
         return out;

@@ -258,6 +258,18 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
             EXPECT_EQ(s.Formula(), first) << nodes << " nodes, " << threads << " threads";
         }
     }
+    // Positions whose searches starved with the weights that find the shortest phases (their
+    // phase-3 searches never ended within twenty budgets, and the stage solver's 300-odd turns
+    // were taken): the quick weights take over and find a solution no longer than kLongestShort.
+    for (const char* facelets : {"DUUURFRRUFDDRULDRBFBLUBLLDRLRRFFULBBUBBDRLDFFBRFDDDDUURUBLFRUFURBDBBDDFFFURBLRRLLBLLDULFBBLLUFDF",
+                                 "FBLFDBDLDRFFFBRDRDDURFDRFLLULURUULBBBULBLUFDDRUBFUFDLRURLBBFBLFBDBRRBBRUDRDFUUURLFULDLFDFDULLRBR"}) {
+        const FaceletReading read = ReadFacelets(facelets);
+        ASSERT_TRUE(read.ok()) << facelets;
+        const ShortSolution s = SolveShort(read.cube);
+        EXPECT_TRUE(s.solved && Solves(read.cube, s)) << facelets;
+        EXPECT_FALSE(s.fromStageSolver) << facelets;
+        EXPECT_LE(s.obtm, kLongestShort) << facelets;
+    }
     // Many seeded positions with a small budget: every solution, applied, solves its position.
     std::mt19937_64 rng(12);
     ShortOptions quick;
