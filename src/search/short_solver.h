@@ -39,7 +39,7 @@ struct ShortSolution {
     std::string Formula() const;
 };
 
-// The search's work at the default budget: 0.3-0.5 s of CPU a position, about 200-250 ms on a
+// The search's work at the default budget: 0.4-0.6 s of CPU a position, about 250 ms on a
 // two-core desktop.
 inline constexpr std::uint64_t kDefaultShortNodes = 2'000'000;
 
