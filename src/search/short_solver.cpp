@@ -316,6 +316,49 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
     return r;
 }
 
+// A whole solution soon, for a search whose time is capped: the best orientation's first phase-1
+// solution, the first phase-2 end found from it, the first phase 3 from that end and its 3x3x3,
+// each phase searched one depth after another with the quick weights. Some 0.15-1.3 million
+// nodes on one thread, for a solution five turns or so longer than the best-first search's first
+// (which takes 1-2 million): a cap too short for that search still ends, most often, with a
+// reduction rather than the stage solver's 300-odd turns.
+// The nodes it spent, and whether the limits cut it.
+template <typename Choice>
+SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices, Found& best,
+               const SearchLimits& limits) {
+    SearchEnd end;
+    SearchLimits first{limits.deadline, limits.cancel};
+    auto ones = t.Phase1(ReadReduction(choices.front().cube), -1, 1, 0, first);
+    end.nodes = first.nodes;
+    end.cut = first.expired;
+    if (ones.empty()) return end;
+    PhaseCandidate& one = ones.front();
+    const int h2 = t.Phase2Bound(one.after, kQuick);
+    Start st{0, one.moves, {}, {}, one.after, one.moves.empty() ? -1 : one.moves.back(), static_cast<int>(one.moves.size()),
+             h2, h2 + 8};
+    for (bool third : {false, true}) {
+        for (;; ++st.depth) {
+            if (st.depth > st.limit) return end;
+            StepResult r = RunStep(t, finisher, choices, third, st, best.length, kQuick, limits);
+            end.nodes += r.nodes;
+            if (r.expired) {
+                end.cut = true;
+                return end;
+            }
+            if (third && !r.found.empty()) {
+                best = std::move(r.found.back());
+                return end;
+            }
+            if (!third && !r.next3.empty()) {
+                st = std::move(r.next3.front());
+                st.limit = st.depth + 8;
+                break;
+            }
+        }
+    }
+    return end;
+}
+
 // A search with the weights w, from the best solution found so far (none: length 1000): until
 // `budget` nodes are spent and the best is no longer than kLongestShort, at most `late` nodes.
 template <typename Choice>
@@ -601,8 +644,14 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
     // solution): kCloseFactor of them with the close weights, the rest with the quick ones.
     const std::uint64_t budget = std::max<std::uint64_t>(options.nodes, 1), unit = std::max(budget, kDefaultShortNodes);
     const auto times = [&](std::uint64_t k) { return unit > ~0ull / k ? ~0ull : unit * k; };
-    const SearchEnd close = SearchBestFirst(tables, choices, best, lim, budget, times(kCloseFactor), kClose, threads);
-    out.nodes = close.nodes;
+    if (options.timeLimit) {
+        const SearchEnd dive = Dive(t, tables.parts().finish, choices, best, lim);
+        out.nodes = dive.nodes;
+        out.cut = dive.cut;
+    }
+    const SearchEnd close = out.cut ? SearchEnd{0, true}
+                                    : SearchBestFirst(tables, choices, best, lim, budget, times(kCloseFactor), kClose, threads);
+    out.nodes += close.nodes;
     out.cut = close.cut;
     if (!close.cut && best.length > kLongestShort && close.nodes < times(kLateFactor)) {
         const SearchEnd quick = SearchBestFirst(tables, choices, best, lim, 0, times(kLateFactor) - close.nodes, kQuick, threads);
