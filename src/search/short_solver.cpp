@@ -323,6 +323,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 // (which takes 1-2 million): a cap too short for that search still ends, most often, with a
 // reduction rather than the stage solver's 300-odd turns.
 // The nodes it spent, and whether the limits cut it.
+constexpr int kDiveMore = 8;  // how far beyond its bound the dive searches a phase
 template <typename Choice>
 SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices, Found& best,
                const SearchLimits& limits) {
@@ -335,7 +336,7 @@ SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const s
     PhaseCandidate& one = ones.front();
     const int h2 = t.Phase2Bound(one.after, kQuick);
     Start st{0, one.moves, {}, {}, one.after, one.moves.empty() ? -1 : one.moves.back(), static_cast<int>(one.moves.size()),
-             h2, h2 + 8};
+             h2, h2 + kDiveMore};
     for (bool third : {false, true}) {
         for (;; ++st.depth) {
             if (st.depth > st.limit) return end;
@@ -351,7 +352,7 @@ SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const s
             }
             if (!third && !r.next3.empty()) {
                 st = std::move(r.next3.front());
-                st.limit = st.depth + 8;
+                st.limit = st.depth + kDiveMore;
                 break;
             }
         }
