@@ -29,7 +29,7 @@ public:
     struct State {
         std::uint32_t fb, u, hi;  // slots of the F/B colours, of the U colour, of the high wings
         int par;                  // of the wing permutation
-        int sumPercent;           // how much of the two tables' sum the bound counts (Weights)
+        int sumPercent;           // how much of the two tables' sum the bound counts (BoundWeights)
     };
     static constexpr std::array<int, 23> kMoves{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 25};
     static constexpr std::size_t kCentreTableSize = 12870u * 70 * 2;

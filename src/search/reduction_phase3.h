@@ -89,7 +89,7 @@ public:
         std::uint32_t u, f, r;
         int bit;
         int groups;
-        int sumPercent;  // how much of a split's sum of group distances the bound counts (Weights)
+        int sumPercent;  // how much of a split's sum of group distances the bound counts (BoundWeights)
         std::array<std::uint32_t, 9> pair;  // each group's index in the four-edge pairing table
         // For each low wing's edge slot, the edge slot of its high partner (all paired: the identity).
         std::array<std::uint8_t, 12> partner;

@@ -241,6 +241,15 @@ struct SearchEnd {
     bool cut = false;  // the deadline or the cancel flag
 };
 
+// A phase-2 start from a phase-1 solution of orientation k: searched from its bound, at most
+// `more` moves beyond it.
+Start Phase2Start(const ReductionTables& t, std::size_t k, PhaseCandidate&& a, const BoundWeights& w, int more) {
+    const int l1 = static_cast<int>(a.moves.size());
+    const int h = t.Phase2Bound(a.after, w);
+    const int last = a.moves.empty() ? -1 : a.moves.back();
+    return Start{k, std::move(a.moves), {}, {}, a.after, last, l1, h, h + more};
+}
+
 template <typename Choice>
 StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices,
                    bool third, const Start& from, int bestLength, const BoundWeights& w, const SearchLimits& limits) {
@@ -333,10 +342,7 @@ SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const s
     end.nodes = first.nodes;
     end.cut = first.expired;
     if (ones.empty()) return end;
-    PhaseCandidate& one = ones.front();
-    const int h2 = t.Phase2Bound(one.after, kQuick);
-    Start st{0, one.moves, {}, {}, one.after, one.moves.empty() ? -1 : one.moves.back(), static_cast<int>(one.moves.size()),
-             h2, h2 + kDiveMore};
+    Start st = Phase2Start(t, 0, std::move(ones.front()), kQuick, kDiveMore);
     for (bool third : {false, true}) {
         for (;; ++st.depth) {
             if (st.depth > st.limit) return end;
@@ -373,12 +379,7 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
     SearchLimits first{limits.deadline, limits.cancel};  // phase 1 takes about a millisecond
     for (std::size_t k = 0; k < choices.size(); ++k) {
         const ReductionState s0 = ReadReduction(choices[k].cube);
-        for (auto& a : t.Phase1(s0, -1, kKeep1, kSlack1, first)) {
-            const int l1 = static_cast<int>(a.moves.size());
-            const int h = t.Phase2Bound(a.after, w);
-            const int last = a.moves.empty() ? -1 : a.moves.back();
-            q2.Push(Start{k, std::move(a.moves), {}, {}, a.after, last, l1, h, h + kMore2});
-        }
+        for (auto& a : t.Phase1(s0, -1, kKeep1, kSlack1, first)) q2.Push(Phase2Start(t, k, std::move(a), w, kMore2));
         if (first.expired) {
             end.cut = true;
             return end;
