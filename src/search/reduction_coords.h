@@ -3,11 +3,13 @@
 // distance tables, and the hash table of the states a few moves from a phase's goal.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "search/reduction_state.h"
@@ -101,6 +103,11 @@ struct SlotTurn {
 SlotTurn RotationSlots(std::string_view layer, std::string_view direction);
 // A mask of slots moved by a slot map.
 std::uint32_t MapMask(const std::array<std::uint8_t, 24>& to, std::uint32_t mask);
+
+// Threads a table build runs on: one a core, at most four.
+inline int BuildThreads() {
+    return static_cast<int>(std::min(std::max(std::thread::hardware_concurrency(), 1u), 4u));
+}
 
 // Every 65,536 states a build looks at its cancel flag.
 inline void CheckCancel(std::size_t head, const std::atomic<bool>* cancel) {

@@ -57,9 +57,9 @@ int ReductionTables::Phase2Bound(const ReductionState& s, const BoundWeights& w)
     return reduction::StartDepth(phase2_, x);
 }
 
-int ReductionTables::Phase3Bound(const ReductionState& s, const BoundWeights& w) const {
+int ReductionTables::Phase3Bound(const ReductionState& s) const {
     if (!Phase3::Reached(s)) return 0;
-    return reduction::StartDepth(phase3_, Phase3::ToState(s, phase3_.ChooseGroups(s), w.phase3));
+    return reduction::StartDepth(phase3_, phase3_.Start(s));
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
@@ -72,9 +72,8 @@ std::vector<PhaseCandidate> ReductionTables::Phase2At(const ReductionState& s, i
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase3At(const ReductionState& s, int last, int depth, int count,
-                                                      std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const {
-    return reduction::SearchAt(phase3_, s, Phase3::ToState(s, phase3_.ChooseGroups(s), w.phase3), last, depth, count, maxNodes,
-                               lim);
+                                                      std::uint64_t maxNodes, SearchLimits& lim) const {
+    return reduction::SearchAt(phase3_, s, phase3_.Start(s), last, depth, count, maxNodes, lim);
 }
 
 bool ReductionTables::Phase2Done(const ReductionState& s) const { return Phase2::Done(s, phase3_); }
@@ -96,7 +95,7 @@ std::uint64_t ReductionLayoutFingerprint() {
     for (int m : Phase2::kMoves) mix(static_cast<std::uint64_t>(m) + 100);
     for (int m : Phase3::kMoves) mix(static_cast<std::uint64_t>(m) + 200);
     for (auto n : {Phase1::kTableSize, Phase2::kCentreTableSize, Phase2::kWingTableSize, Phase3::kCentreTableSize,
-                   Phase3::kPairTableSize})
+                   reduction::PairingTable().Entries(), static_cast<std::size_t>(reduction::PairingTable::kDepth)})
         mix(n);
     for (const ReductionState& g : Phase3::Goals())
         for (auto v : g.centre) mix(static_cast<std::uint64_t>(v) + 300);

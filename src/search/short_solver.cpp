@@ -183,19 +183,20 @@ constexpr int kAfter2 = 36, kAfter3 = 21, kLeast2 = 24, kLeast3 = 13, kScrambled
 constexpr int kKeep1 = 30, kSlack1 = 2;
 // How far beyond its own bound a start is searched, and the positions one search may visit.
 constexpr int kMore2 = 4, kMore3 = 3;
-constexpr std::uint64_t kNodes2 = 200000, kNodes3 = 200000;
-// Ends one search may give: each phase-3 end is another 3x3x3 to finish, a chance of a short one.
-constexpr int kEnds2 = 4, kEnds3 = 4;
+constexpr std::uint64_t kNodes2 = 100000, kNodes3 = 200000;
+// Ends one search may give: each phase-2 end another start for phase 3, each phase-3 end another
+// 3x3x3 to finish, a chance of a short one. Phase-2 ends are the scarce ones (about ten a solve at
+// the default budget), so a search that finds one keeps going for more.
+constexpr int kEnds2 = 16, kEnds3 = 4;
 // The 3x3x3 of one phase-3 end: its first solution, then shorter ones while these nodes last.
 constexpr std::uint64_t kFinishNodes = 60000;
-// How much of their tables' distances phases 2 and 3 add up (BoundWeights). Tuned on random
-// states: the close weights give solutions about a move shorter than the quick ones (phases 2 and
-// 3 come out nearer their shortest) for about twice the nodes to the first whole solution; below
-// them, searches grew so costly that many positions found nothing within twenty budgets. Even so,
-// a few in a thousand starve with the close weights (their phase-3 searches never end within
-// their nodes); after kCloseFactor budgets without a solution short enough, the search starts over
-// with the quick weights, which have always found one.
-constexpr BoundWeights kClose{65, 60}, kQuick{85, 75};
+// How much of its two tables' distances phase 2 adds up (BoundWeights). Tuned on random states:
+// the close weight gives phase-2 ends nearer their shortest for more nodes to the first whole
+// solution; below it, searches grew so costly that many positions found nothing within twenty
+// budgets. A few positions in a thousand starved (their searches never ended within their nodes);
+// after kCloseFactor budgets without a solution short enough, the search starts over with the
+// quick weight, which finds one sooner.
+constexpr BoundWeights kClose{65}, kQuick{85};
 constexpr std::uint64_t kCloseFactor = 5;
 // Starts taken from the frontiers at once and searched side by side. A fixed number, not the
 // number of threads: the steps of a batch see the same best length and their results are merged
@@ -255,7 +256,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
                    bool third, const Start& from, int bestLength, const BoundWeights& w, const SearchLimits& limits) {
     StepResult r;
     SearchLimits part{limits.deadline, limits.cancel};
-    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, w, part)
+    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, part)
                        : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, w, part);
     r.nodes = part.nodes;
     r.expired = part.expired;
@@ -281,7 +282,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
                 }
                 if (turn.empty()) continue;
             }
-            const int h = t.Phase3Bound(after, w);
+            const int h = t.Phase3Bound(after);
             const int before3 = turn.empty() ? last : -1;  // a rotation between: any move may follow
             r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), std::move(turn), after, before3, len,
                                     h, h + kMore3});

@@ -22,6 +22,8 @@
 #include "model/cube.h"
 #include "notation/facelets.h"
 #include "search/random_state.h"
+#include "search/reduction_pairing.h"
+#include "search/reduction_phase3.h"
 #include "search/short_phases.h"
 #include "search/short_pieces.h"
 #include "search/short_solver.h"
@@ -130,6 +132,54 @@ TEST(ShortSolverPieces, WingClassesAndMovesAgreeWithTheModel) {
         EXPECT_EQ(a.centre, b.centre) << MoveToken(m);
         EXPECT_EQ(a.wing, b.wing) << MoveToken(m);
         EXPECT_EQ(a.cornerParity, b.cornerParity) << MoveToken(m);
+    }
+}
+
+TEST(ShortSolverPairing, TableIsExactAndIndexesEveryPairing) {
+    using reduction::PairingTable;
+    using reduction::Phase3;
+    PairingTable t;
+    const TableFileReader none{std::filesystem::path{}};
+    ASSERT_FALSE(t.ViewOrBuild(none, 1, 0, nullptr, 2));
+    // Every index decodes to an even pairing that indexes back to it.
+    std::mt19937 rng(5);
+    for (int k = 0; k < 20000; ++k) {
+        const auto i = static_cast<std::uint32_t>(rng() % t.Entries());
+        const PairingTable::Partners p = t.Decode(i);
+        ASSERT_EQ(t.Index(p), i);
+        ASSERT_EQ(reduction::Parity(p.data(), 12), 0);
+    }
+    // Every pairing within five moves, found breadth-first without the table, has its distance.
+    PairingTable::Partners paired{};
+    for (std::size_t e = 0; e < 12; ++e) paired[e] = static_cast<std::uint8_t>(e);
+    auto key = [](const PairingTable::Partners& p) {
+        std::uint64_t k = 0;
+        for (auto v : p) k = k << 4 | v;
+        return k;
+    };
+    std::set<std::uint64_t> seen{key(paired)};
+    std::vector<PairingTable::Partners> layer{paired};
+    for (int d = 0; d <= 5; ++d) {
+        std::vector<PairingTable::Partners> next;
+        for (const auto& p : layer) {
+            ASSERT_EQ(t.Distance(p), d);
+            if (d < 5)
+                for (int m : Phase3::kMoves) {
+                    const auto q = PairingTable::Moved(p, m);
+                    if (seen.insert(key(q)).second) next.push_back(q);
+                }
+        }
+        layer = std::move(next);
+    }
+    // Deeper: a random pairing's distance is one more than some neighbour's, and no neighbour is
+    // two closer; a state beyond the table's reach has no neighbour nearer than its last level.
+    for (int k = 0; k < 300; ++k) {
+        const PairingTable::Partners p = t.Decode(static_cast<std::uint32_t>(rng() % t.Entries()));
+        const int d = t.Distance(p);
+        int nearest = 99;
+        for (int m : Phase3::kMoves) nearest = std::min(nearest, t.Distance(PairingTable::Moved(p, m)));
+        if (d <= PairingTable::kDepth) EXPECT_EQ(nearest, d - 1);
+        else EXPECT_GE(nearest, PairingTable::kDepth);
     }
 }
 
