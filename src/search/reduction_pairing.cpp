@@ -191,12 +191,12 @@ int PairingTable::Distance(const Partners& p) const {
 }
 
 bool PairingTable::ViewOrBuild(const TableFileReader& file, std::uint32_t id, std::uint64_t fingerprint,
-                               const std::atomic<bool>* cancel, int threads) {
+                               const std::atomic<bool>* cancel, int threads, const std::function<void(double)>& progress) {
     if (const auto block = file.Find(id, fingerprint, TableBytes())) {
         table_.View(*block);
         return true;
     }
-    Build(cancel, threads);
+    Build(cancel, threads, progress);
     return false;
 }
 
@@ -207,7 +207,7 @@ void PairingTable::Blocks(std::vector<TableBlock>& out, std::uint32_t id, std::u
 // Breadth-first from the paired state, a level at a time on every thread: forwards from the level
 // while few are reached, backwards (each state not reached looks for a neighbour on the level)
 // once most are.
-void PairingTable::Build(const std::atomic<bool>* cancel, int threads) {
+void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std::function<void(double)>& progress) {
     std::vector<std::uint8_t> t(TableBytes(), 0xFF);
     std::uint8_t* data = t.data();
     const std::size_t entries = Entries();
@@ -231,7 +231,13 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads) {
     levels_.assign(1, 1);
     std::atomic<bool> stopped{false};
     const int n = std::max(1, threads);
+    // Progress: each level counted as six times the one before, as the levels grow.
+    double total = 0;
+    for (int d = 0; d < kDepth; ++d) total = total * 6 + 1;
+    double before = 0;
     for (int d = 0; d < kDepth; ++d) {
+        double weight = 1;
+        for (int k = 0; k < d; ++k) weight *= 6;
         const bool backwards = reached * 3 > entries;
         const int here = d % 3, next = (d + 1) % 3;
         std::vector<std::uint64_t> found(static_cast<std::size_t>(n), 0);
@@ -240,7 +246,11 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads) {
                               to = bytes * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(n);
             std::uint64_t count = 0;
             for (std::size_t b = from; b < to; ++b) {
-                if ((b & 0xFFFF) == 0 && cancel && cancel->load(std::memory_order_relaxed)) stopped = true;
+                if ((b & 0xFFFF) == 0) {
+                    if (cancel && cancel->load(std::memory_order_relaxed)) stopped = true;
+                    if (k == 0 && progress)
+                        progress((before + weight * static_cast<double>(b - from) / static_cast<double>(to - from)) / total);
+                }
                 if (stopped) return;
                 for (unsigned j = 0; j < 4; ++j) {
                     const std::size_t i = b * 4 + j;
@@ -274,6 +284,7 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads) {
         for (auto c : found) level += c;
         levels_.push_back(level);
         reached += level;
+        before += weight;
     }
     levels_.push_back(entries - reached);
     table_.Own(std::move(t));

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "search/table_file.h"
@@ -53,9 +54,10 @@ public:
     static Partners Moved(const Partners& p, int m);
     void Prefetch(std::uint32_t index) const { __builtin_prefetch(&table_[index >> 2]); }
 
-    // The table from block `id` of the file, else built (false) on `threads` threads.
+    // The table from block `id` of the file, else built (false) on `threads` threads; progress runs
+    // 0..1 while building, called on the calling thread.
     bool ViewOrBuild(const TableFileReader& file, std::uint32_t id, std::uint64_t fingerprint, const std::atomic<bool>* cancel,
-                     int threads);
+                     int threads, const std::function<void(double)>& progress = {});
     void Blocks(std::vector<TableBlock>& out, std::uint32_t id, std::uint64_t fingerprint) const;
     std::size_t Bytes() const { return table_.size(); }
     // Entries at each distance (the last: more than kDepth), from the build; empty for a view.
@@ -71,7 +73,7 @@ private:
 
     std::uint32_t RestRank(const Partners& q) const;
     Partners Turned(const Partners& p, int s) const;
-    void Build(const std::atomic<bool>* cancel, int threads);
+    void Build(const std::atomic<bool>* cancel, int threads, const std::function<void(double)>& progress);
 
     std::array<Partners, kSyms> sym_{};
     std::vector<Rep> rep_;                  // by the middle edges' ordered rank

@@ -43,13 +43,14 @@ bool Phase3::Reached(const ReductionState& s) {
 
 Phase3::State Phase3::ToState(const ReductionState& s) {
     std::array<std::uint8_t, 12> hp{}, lp{};
-    State x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), {}, kNoPairing, 0};
+    State x{ColourMask(s, 0), ColourMask(s, 1), ColourMask(s, 2), EdgeSlots(s, hp, lp), 0, {}, kNoPairing, 0};
     for (std::size_t e = 0; e < 12; ++e) x.partner[lp[e]] = hp[e];
     return x;
 }
 
-Phase3::State Phase3::Start(const ReductionState& s) const {
+Phase3::State Phase3::Start(const ReductionState& s, int sumPercent) const {
     State x = ToState(s);
+    x.sumPercent = sumPercent;
     x.pairing = pairing_.Index(x.partner);
     x.pairingFrom = pairing_.Distance(x.partner);  // a start's own distance
     return x;
@@ -62,7 +63,8 @@ bool Phase3::Finishable(std::uint32_t a) const {
 }
 
 bool Phase3::ViewOrBuild(const TableFileReader& file, std::uint32_t id, std::uint64_t fingerprint, std::uint32_t nearId,
-                         std::uint64_t nearFingerprint, const std::atomic<bool>* cancel) {
+                         std::uint64_t nearFingerprint, const std::atomic<bool>* cancel,
+                         const std::function<void(double)>& progress) {
     bool all = true;
     if (const auto block = file.Find(id, fingerprint, kCentreTableSize)) {
         centres_.View(*block);
@@ -89,7 +91,7 @@ bool Phase3::ViewOrBuild(const TableFileReader& file, std::uint32_t id, std::uin
         });
         centres_.Own(std::move(table));
     }
-    if (!pairing_.ViewOrBuild(file, id + 1, fingerprint, cancel, BuildThreads())) all = false;
+    if (!pairing_.ViewOrBuild(file, id + 1, fingerprint, cancel, BuildThreads(), progress)) all = false;
     if (!near_->View(file, nearId, nearFingerprint)) {
         all = false;
         BuildNear();

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     struct State {
         std::uint32_t u, f, r;
         int bit;
+        int sumPercent;  // how much of the centres' and the pairing's sum the bound counts (BoundWeights)
         // For each low wing's edge slot, the edge slot of its high partner (all paired: the identity).
         std::array<std::uint8_t, 12> partner;
         // The partners' index in the pairing table (kNoPairing: not followed), and the distance of the
@@ -71,8 +73,9 @@ public:
     static bool Reached(const ReductionState& s);
     // s in coordinates, its pairing not followed (enough for the near states).
     static State ToState(const ReductionState& s);
-    // s as a search's start, its pairing followed through the pairing table.
-    State Start(const ReductionState& s) const;
+    // s as a search's start, its pairing followed through the pairing table, its bound counting
+    // sumPercent of the centres' and the pairing's distances added (0: the larger alone, strict).
+    State Start(const ReductionState& s, int sumPercent) const;
     // Whether the U/D centres of arrangement a (0..69 among the U and D slots) can be solved here.
     bool Finishable(std::uint32_t a) const;
 
@@ -89,7 +92,11 @@ public:
     State ApplyNear(const State& x, int m) const { return MovedWithoutPairing(x, m); }
     int Bound(const State& x) const {
         const int b = centres_[Phase3CentreIndex(x.u, x.f, x.r, x.bit)];
-        return x.pairing == kNoPairing ? b : std::max(b, PairingDistance(x));
+        if (x.pairing == kNoPairing) return b;
+        // Past the larger of the two, not a strict bound: it finds a phase 3 sooner, at times a
+        // move or two longer than the shortest.
+        const int p = PairingDistance(x);
+        return std::max({b, p, (b + p) * x.sumPercent / 100});
     }
     int Near(const State& x) const { return near_->Find(Phase3NearKey(x.partner, Phase3CentreIndex(x.u, x.f, x.r, x.bit))); }
     void Prefetch(const State& x, bool near) const {
@@ -103,8 +110,10 @@ public:
 
     // The tables from the file (the centres' block `id`, the pairing's `id + 1`; the near states
     // `nearId`..`nearId + 2`), else built; false when any was built.
+    // progress runs 0..1 while the pairing table, the longest, is built.
     bool ViewOrBuild(const TableFileReader& file, std::uint32_t id, std::uint64_t fingerprint, std::uint32_t nearId,
-                     std::uint64_t nearFingerprint, const std::atomic<bool>* cancel);
+                     std::uint64_t nearFingerprint, const std::atomic<bool>* cancel,
+                     const std::function<void(double)>& progress = {});
     void Blocks(std::vector<TableBlock>& out, std::uint32_t id, std::uint64_t fingerprint, std::uint32_t nearId,
                 std::uint64_t nearFingerprint) const;
     std::size_t Bytes() const { return centres_.size() + pairing_.Bytes() + near_->Bytes(); }
@@ -112,7 +121,7 @@ public:
 private:
     State MovedWithoutPairing(const State& x, int m) const {
         const auto mi = static_cast<std::size_t>(m);
-        State y{mm_.Centre(m, x.u), mm_.Centre(m, x.f), mm_.Centre(m, x.r), x.bit ^ mm_.bitFlip[mi], {}, kNoPairing, 0};
+        State y{mm_.Centre(m, x.u), mm_.Centre(m, x.f), mm_.Centre(m, x.r), x.bit ^ mm_.bitFlip[mi], x.sumPercent, {}, kNoPairing, 0};
         for (std::size_t e = 0; e < 12; ++e) y.partner[mm_.lowEdge[mi][e]] = mm_.highEdge[mi][x.partner[e]];
         return y;
     }

@@ -23,16 +23,19 @@ std::uint64_t NearFingerprint(std::uint64_t fp) {
 ReductionTables::ReductionTables(const TableFileReader& file, const std::function<void(double)>& progress,
                                  const std::atomic<bool>* cancel) {
     const std::uint64_t fp = ReductionLayoutFingerprint(), nearFp = NearFingerprint(fp);
-    // Progress only while something is built: phase 1 is quick, phase 3 a few seconds, phase 2's
-    // wing table the longest.
+    // Progress only while something is built: phase 1 is quick, phase 3's pairing table the
+    // longest (about 4 s on two cores), then phase 2's wing table (about 2 s).
     auto report = [&](double f) {
         if (built_ && progress) progress(f);
     };
     built_ = !phase1_.ViewOrBuild(file, kPhase1Id, fp, cancel);
     report(0.05);
-    built_ = !phase3_.ViewOrBuild(file, kPhase3Id, fp, kNear3Id, nearFp, cancel) || built_;
-    report(0.2);
-    const double done = built_ ? 0.2 : 0.0;
+    const auto pairingProgress = [&](double f) {
+        if (progress) progress(0.05 + 0.55 * f);
+    };
+    built_ = !phase3_.ViewOrBuild(file, kPhase3Id, fp, kNear3Id, nearFp, cancel, pairingProgress) || built_;
+    report(0.6);
+    const double done = built_ ? 0.6 : 0.0;
     const auto wingProgress = [&](double f) {
         if (progress) progress(done + (0.95 - done) * f);
     };
@@ -57,9 +60,9 @@ int ReductionTables::Phase2Bound(const ReductionState& s, const BoundWeights& w)
     return reduction::StartDepth(phase2_, x);
 }
 
-int ReductionTables::Phase3Bound(const ReductionState& s) const {
+int ReductionTables::Phase3Bound(const ReductionState& s, const BoundWeights& w) const {
     if (!Phase3::Reached(s)) return 0;
-    return reduction::StartDepth(phase3_, phase3_.Start(s));
+    return reduction::StartDepth(phase3_, phase3_.Start(s, w.phase3));
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase1(const ReductionState& s, int last, int count, int slack, SearchLimits& lim) const {
@@ -72,8 +75,8 @@ std::vector<PhaseCandidate> ReductionTables::Phase2At(const ReductionState& s, i
 }
 
 std::vector<PhaseCandidate> ReductionTables::Phase3At(const ReductionState& s, int last, int depth, int count,
-                                                      std::uint64_t maxNodes, SearchLimits& lim) const {
-    return reduction::SearchAt(phase3_, s, phase3_.Start(s), last, depth, count, maxNodes, lim);
+                                                      std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const {
+    return reduction::SearchAt(phase3_, s, phase3_.Start(s, w.phase3), last, depth, count, maxNodes, lim);
 }
 
 bool ReductionTables::Phase2Done(const ReductionState& s) const { return Phase2::Done(s, phase3_); }

@@ -27,11 +27,12 @@
 
 namespace vx::search {
 
-// How much phase 2 adds of its two tables' distances (percent; 50 and below: a strict lower
-// bound). More finds a solution of the phase far sooner but a move or two longer at times.
-// Phase 3's bound is strict.
+// How much phases 2 and 3 add of their two tables' distances (percent; phase 2's two tables: 50
+// and below is a strict lower bound; phase 3's centres and pairing: 0 is). More finds a solution
+// of the phase far sooner but a move or two longer at times.
 struct BoundWeights {
     int phase2 = 100;
+    int phase3 = 0;
 };
 
 // Every table of the three phases: immutable once made, views of the mapped cache file where it
@@ -61,12 +62,12 @@ public:
     std::vector<PhaseCandidate> Phase2At(const ReductionState& s, int last, int depth, int count,
                                          std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const;
     std::vector<PhaseCandidate> Phase3At(const ReductionState& s, int last, int depth, int count,
-                                         std::uint64_t maxNodes, SearchLimits& lim) const;
+                                         std::uint64_t maxNodes, const BoundWeights& w, SearchLimits& lim) const;
     // Where phases 2 and 3 start their searches: the exact distance of a state a few moves from
-    // the goal, else an estimate of it (phase 2's not a strict bound); 0 before the phase before is
-    // done.
+    // the goal, else an estimate of it (not a strict bound with weights above the strict ones); 0
+    // before the phase before is done.
     int Phase2Bound(const ReductionState& s, const BoundWeights& w) const;
-    int Phase3Bound(const ReductionState& s) const;
+    int Phase3Bound(const ReductionState& s, const BoundWeights& w) const;
     // Whether a phase-2 end is a goal in the frame itself; one that is not is a quarter turn round
     // the U/D axis away from one, and is turned before phase 3.
     bool Phase2Done(const ReductionState& s) const;

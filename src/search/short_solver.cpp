@@ -190,13 +190,14 @@ constexpr std::uint64_t kNodes2 = 100000, kNodes3 = 200000;
 constexpr int kEnds2 = 16, kEnds3 = 4;
 // The 3x3x3 of one phase-3 end: its first solution, then shorter ones while these nodes last.
 constexpr std::uint64_t kFinishNodes = 60000;
-// How much of its two tables' distances phase 2 adds up (BoundWeights). Tuned on random states:
-// the close weight gives phase-2 ends nearer their shortest for more nodes to the first whole
-// solution; below it, searches grew so costly that many positions found nothing within twenty
-// budgets. A few positions in a thousand starved (their searches never ended within their nodes);
-// after kCloseFactor budgets without a solution short enough, the search starts over with the
-// quick weight, which finds one sooner.
-constexpr BoundWeights kClose{65}, kQuick{85};
+// How much of their tables' distances phases 2 and 3 add up (BoundWeights). Tuned on random
+// states: the close weights (phase 3's bound strict) give phases 2 and 3 nearer their shortest for
+// more nodes to the first whole solution; below them, phase-2 searches grew so costly that many
+// positions found nothing within twenty budgets. A few positions in a thousand starved (their
+// searches never ended within their nodes); after kCloseFactor budgets without a solution short
+// enough, the search starts over with the quick weights, which find one sooner. The dive of a
+// time-capped search uses the quick ones.
+constexpr BoundWeights kClose{65, 0}, kQuick{85, 75};
 constexpr std::uint64_t kCloseFactor = 5;
 // Starts taken from the frontiers at once and searched side by side. A fixed number, not the
 // number of threads: the steps of a batch see the same best length and their results are merged
@@ -256,7 +257,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
                    bool third, const Start& from, int bestLength, const BoundWeights& w, const SearchLimits& limits) {
     StepResult r;
     SearchLimits part{limits.deadline, limits.cancel};
-    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, part)
+    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, w, part)
                        : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, w, part);
     r.nodes = part.nodes;
     r.expired = part.expired;
@@ -282,7 +283,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
                 }
                 if (turn.empty()) continue;
             }
-            const int h = t.Phase3Bound(after);
+            const int h = t.Phase3Bound(after, w);
             const int before3 = turn.empty() ? last : -1;  // a rotation between: any move may follow
             r.next3.push_back(Start{from.orientation, from.moves1, std::move(f.moves), std::move(turn), after, before3, len,
                                     h, h + kMore3});

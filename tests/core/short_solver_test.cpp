@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <thread>
@@ -140,7 +141,14 @@ TEST(ShortSolverPairing, TableIsExactAndIndexesEveryPairing) {
     using reduction::Phase3;
     PairingTable t;
     const TableFileReader none{std::filesystem::path{}};
-    ASSERT_FALSE(t.ViewOrBuild(none, 1, 0, nullptr, 2));
+    std::vector<double> progress;
+    ASSERT_FALSE(t.ViewOrBuild(none, 1, 0, nullptr, 2, [&](double f) { progress.push_back(f); }));
+    // The build says how far it is, rising, up to nearly all of it.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_GE(progress.front(), 0.0);
+    EXPECT_GT(progress.back(), 0.7);
+    EXPECT_LE(progress.back(), 1.0);
     // Every index decodes to an even pairing that indexes back to it.
     std::mt19937 rng(5);
     for (int k = 0; k < 20000; ++k) {
