@@ -129,6 +129,18 @@ PairingTable::Partners PairingTable::Turned(const Partners& p, int s) const {
     return q;
 }
 
+// As LowRank, counting with the table (a popcount is a library call without the instruction).
+std::uint32_t PairingTable::SliceRank(const Partners& p) const {
+    std::uint32_t r = 0;
+    unsigned used = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        const unsigned lo = p[kSliceFirst + i];
+        r = r * (12 - i) + (lo - bits_[used & ((1u << lo) - 1)]);
+        used |= 1u << lo;
+    }
+    return r;
+}
+
 std::uint32_t PairingTable::RestRank(const Partners& q) const {
     unsigned left = 0xFFFu & ~(1u << q[8] | 1u << q[9] | 1u << q[10] | 1u << q[11]);
     std::uint32_t r = 0;
@@ -141,7 +153,7 @@ std::uint32_t PairingTable::RestRank(const Partners& q) const {
 }
 
 std::uint32_t PairingTable::Index(const Partners& p) const {
-    const Rep r = rep_[LowRank(&p[kSliceFirst])];
+    const Rep r = rep_[SliceRank(p)];
     return r.cls * kRest + RestRank(r.sym != 0 ? Turned(p, r.sym) : p);
 }
 
@@ -212,7 +224,7 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std
     std::uint8_t* data = t.data();
     const std::size_t entries = Entries();
     auto set = [&](const Partners& p, int v) {
-        const Rep r = rep_[LowRank(&p[kSliceFirst])];
+        const Rep r = rep_[SliceRank(p)];
         const Partners q = r.sym != 0 ? Turned(p, r.sym) : p;
         const std::uint32_t base = r.cls * kRest;
         std::uint32_t i = base + RestRank(q);

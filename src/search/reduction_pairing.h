@@ -71,6 +71,7 @@ private:
     using StepTable = std::array<std::array<std::int8_t, 4>, kDepth + 2>;
     static const StepTable kStep;
 
+    std::uint32_t SliceRank(const Partners& p) const;  // LowRank of the middle edges' partners
     std::uint32_t RestRank(const Partners& q) const;
     Partners Turned(const Partners& p, int s) const;
     void Build(const std::atomic<bool>* cancel, int threads, const std::function<void(double)>& progress);

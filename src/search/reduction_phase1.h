@@ -31,6 +31,7 @@ public:
     static State Apply(const State& x, int m) { return {MM().Centre(m, x.ud)}; }
     static State ApplyNear(const State& x, int m) { return Apply(x, m); }
     int Bound(const State& x) const { return table_[Comb().Rank(x.ud)]; }
+    int NearBound(const State&) const { return 0; }
     int Near(const State&) const { return -2; }
     void Prefetch(const State&, bool) const {}
 

@@ -65,9 +65,14 @@ public:
         const int b = wings_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)];
         return std::max({a, b, (a + b) * x.sumPercent / 100});
     }
+    // The centres' distance (from every goal, the turned ones too): cheaper than a look-up among
+    // the near states.
+    int NearBound(const State& x) const { return centres_[CentreIndex(x.fb, x.u, x.par)]; }
     int Near(const State& x) const { return near_->Find(NearKey(x)); }
     void Prefetch(const State& x, bool near) const {
+        __builtin_prefetch(&centres_[CentreIndex(x.fb, x.u, x.par)]);
         if (near) near_->Prefetch(NearKey(x));
+        else __builtin_prefetch(&wings_[Comb().Rank(x.hi) * 2 + static_cast<std::uint32_t>(x.par)]);
     }
 
     // The tables from the file (blocks `id`, `id + 1`; the near states `nearId`..`nearId + 2`),

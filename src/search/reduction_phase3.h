@@ -98,6 +98,9 @@ public:
         const int p = PairingDistance(x);
         return std::max({b, p, (b + p) * x.sumPercent / 100});
     }
+    // The centres' distance: far cheaper than a look-up among the near states, and most states a
+    // search meets near its end are farther than that from the goal.
+    int NearBound(const State& x) const { return centres_[Phase3CentreIndex(x.u, x.f, x.r, x.bit)]; }
     int Near(const State& x) const { return near_->Find(Phase3NearKey(x.partner, Phase3CentreIndex(x.u, x.f, x.r, x.bit))); }
     void Prefetch(const State& x, bool near) const {
         if (near) {

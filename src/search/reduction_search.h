@@ -6,6 +6,7 @@
 //   Apply(x, m), ApplyNear(x, m)  a move (ApplyNear: enough of it for a look-up among the near states)
 //   Bound(x)                    its estimate of the moves left
 //   Near(x)                     the exact distance of a near state, -1 beyond, -2 without a table
+//   NearBound(x)                a cheap lower bound read before Near (0: none)
 //   Prefetch(x, near)           asks for the table entries a visit of x will read
 #pragma once
 
@@ -76,6 +77,7 @@ struct Ida {
         if (lim.expired) return true;
         if (nodes > maxNodes) return true;
         if (depthLeft <= Phase::kNearDepth) {
+            if (phase.NearBound(x) > depthLeft) return false;
             const int d = phase.Near(x);
             if (d != -2) {
                 // Near the goal the distance is known: finish by walking down it, or stop.
