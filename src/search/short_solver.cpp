@@ -369,7 +369,8 @@ SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const s
 }
 
 // A search with the weights w, from the best solution found so far (none: length 1000): until
-// `budget` nodes are spent and the best is no longer than kLongestShort, at most `late` nodes.
+// `budget` nodes are spent, the best is no longer than kLongestShort and the search has found a
+// solution of its own (a time-capped search starts from the dive's), at most `late` nodes.
 template <typename Choice>
 SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
                           const SearchLimits& limits, std::uint64_t budget, std::uint64_t late, const BoundWeights& w,
@@ -391,7 +392,9 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
     std::vector<Step> steps;
     std::vector<Start> from;
     std::vector<StepResult> results;
-    while (!end.cut && end.nodes < late && (end.nodes < budget || best.length > kLongestShort)) {
+    // A solution given (the dive's) does not end the search at the budget: only one of its own.
+    bool own = false;
+    while (!end.cut && end.nodes < late && (end.nodes < budget || best.length > kLongestShort || !own)) {
         steps.clear();
         from.clear();
         while (steps.size() < kBatch && (!q2.heap.empty() || !q3.heap.empty())) {
@@ -424,7 +427,10 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
             end.nodes += r.nodes;
             end.cut = end.cut || r.expired;
             for (auto& f : r.found)
-                if (f.length < best.length) best = std::move(f);
+                if (f.length < best.length) {
+                    best = std::move(f);
+                    own = true;
+                }
             Frontier& q = steps[k].third ? q3 : q2;
             if (!r.expired && from[k].depth < from[k].limit) {
                 ++q.starts[steps[k].index].depth;
