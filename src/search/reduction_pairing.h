@@ -1,5 +1,5 @@
-// How far phase 3 is from pairing all twelve edges, for the whole pairing at once: an exact table,
-// where the groups of four edges only bound it.
+// How far phase 3 is from pairing all twelve edges, for the whole pairing at once: a table exact up
+// to kDepth moves, phase 3's strict bound together with the centres' table.
 //
 // A pairing is the partner map p: for each low wing's edge slot, the edge slot of its high partner
 // (the identity when every edge is paired). A move m sends it to highEdge[m] o p o lowEdge[m]^-1.

@@ -149,6 +149,10 @@ TEST(ShortSolverPairing, TableIsExactAndIndexesEveryPairing) {
     EXPECT_GE(progress.front(), 0.0);
     EXPECT_GT(progress.back(), 0.7);
     EXPECT_LE(progress.back(), 1.0);
+    // A build cancelled ends without a table.
+    const std::atomic<bool> stop{true};
+    PairingTable cancelled;
+    EXPECT_THROW(cancelled.ViewOrBuild(none, 1, 0, &stop, 2), TablesCancelled);
     // Every index decodes to an even pairing that indexes back to it.
     std::mt19937 rng(5);
     for (int k = 0; k < 20000; ++k) {
