@@ -216,29 +216,29 @@ void PairingTable::Blocks(std::vector<TableBlock>& out, std::uint32_t id, std::u
     out.push_back({id, fingerprint, table_.Bytes()});
 }
 
-// Breadth-first from the paired state, a level at a time on every thread: forwards from the level
-// while few are reached, backwards (each state not reached looks for a neighbour on the level)
-// once most are.
+// The indices of p (two for a state that a half turn of its class keeps), returned as a count.
+int PairingTable::Indices(const Partners& p, std::uint32_t* out) const {
+    const Rep r = rep_[SliceRank(p)];
+    const Partners q = r.sym != 0 ? Turned(p, r.sym) : p;
+    const std::uint32_t base = r.cls * kRest;
+    int n = 0;
+    out[n++] = base + RestRank(q);
+    for (unsigned stab = stabiliser_[r.cls] & ~1u; stab != 0; stab &= stab - 1)
+        out[n++] = base + RestRank(Turned(q, __builtin_ctz(stab)));
+    return n;
+}
+
+// Breadth-first from the paired state, a level at a time on every thread, each state of the level
+// claiming its neighbours. Up to kDepth the levels stay small (the last one expanded, nine moves,
+// holds 4.5 M of the 61.7 M entries), so the search never needs to go backwards.
 void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std::function<void(double)>& progress) {
     std::vector<std::uint8_t> t(TableBytes(), 0xFF);
     std::uint8_t* data = t.data();
     const std::size_t entries = Entries();
-    auto set = [&](const Partners& p, int v) {
-        const Rep r = rep_[SliceRank(p)];
-        const Partners q = r.sym != 0 ? Turned(p, r.sym) : p;
-        const std::uint32_t base = r.cls * kRest;
-        std::uint32_t i = base + RestRank(q);
-        int fresh = Claim(data[i >> 2], (i & 3) * 2, v);
-        // A class whose own arrangement a half turn keeps holds such states under two indices.
-        for (unsigned stab = stabiliser_[r.cls] & ~1u; stab != 0; stab &= stab - 1) {
-            i = base + RestRank(Turned(q, __builtin_ctz(stab)));
-            fresh += Claim(data[i >> 2], (i & 3) * 2, v);
-        }
-        return fresh;
-    };
     Partners paired{};
     for (std::size_t e = 0; e < 12; ++e) paired[e] = static_cast<std::uint8_t>(e);
-    set(paired, 0);
+    std::array<std::uint32_t, kSyms> first{};
+    for (int k = 0, n = Indices(paired, first.data()); k < n; ++k) Claim(data[first[static_cast<std::size_t>(k)] >> 2], (first[static_cast<std::size_t>(k)] & 3) * 2, 0);
     std::uint64_t reached = 1;
     levels_.assign(1, 1);
     std::atomic<bool> stopped{false};
@@ -250,13 +250,15 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std
     for (int d = 0; d < kDepth; ++d) {
         double weight = 1;
         for (int k = 0; k < d; ++k) weight *= 6;
-        const bool backwards = reached * 3 > entries;
         const int here = d % 3, next = (d + 1) % 3;
         std::vector<std::uint64_t> found(static_cast<std::size_t>(n), 0);
         auto work = [&](int k) {
             const std::size_t bytes = t.size(), from = bytes * static_cast<std::size_t>(k) / static_cast<std::size_t>(n),
                               to = bytes * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(n);
             std::uint64_t count = 0;
+            // A state's neighbours' indices first, their bytes asked for, then claimed: the
+            // reads of a table far larger than the caches overlap instead of waiting in turn.
+            std::array<std::uint32_t, Phase3::kMoves.size() * kSyms> near{};
             for (std::size_t b = from; b < to; ++b) {
                 if ((b & 0xFFFF) == 0) {
                     if (cancel && cancel->load(std::memory_order_relaxed)) stopped = true;
@@ -266,23 +268,15 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std
                 if (stopped) return;
                 for (unsigned j = 0; j < 4; ++j) {
                     const std::size_t i = b * 4 + j;
-                    if (i >= entries) break;
-                    const int e = LoadEntry(data[b], j * 2);
-                    if (backwards) {
-                        if (e != kBeyond) continue;
-                        const Partners p = Decode(static_cast<std::uint32_t>(i));
-                        for (int m : Phase3::kMoves) {
-                            const std::uint32_t x = Index(Moved(p, m));
-                            if (LoadEntry(data[x >> 2], (x & 3) * 2) == here) {
-                                count += Claim(data[b], j * 2, next);
-                                break;
-                            }
-                        }
-                    } else {
-                        if (e != here) continue;
-                        const Partners p = Decode(static_cast<std::uint32_t>(i));
-                        for (int m : Phase3::kMoves) count += static_cast<std::uint64_t>(set(Moved(p, m), next));
+                    if (i >= entries || LoadEntry(data[b], j * 2) != here) continue;
+                    const Partners p = Decode(static_cast<std::uint32_t>(i));
+                    std::size_t m = 0;
+                    for (int move : Phase3::kMoves) {
+                        const std::size_t got = static_cast<std::size_t>(Indices(Moved(p, move), &near[m]));
+                        for (std::size_t g = m; g < m + got; ++g) __builtin_prefetch(&data[near[g] >> 2], 1);
+                        m += got;
                     }
+                    for (std::size_t g = 0; g < m; ++g) count += Claim(data[near[g] >> 2], (near[g] & 3) * 2, next);
                 }
             }
             found[static_cast<std::size_t>(k)] = count;

@@ -73,6 +73,7 @@ private:
 
     std::uint32_t SliceRank(const Partners& p) const;  // LowRank of the middle edges' partners
     std::uint32_t RestRank(const Partners& q) const;
+    int Indices(const Partners& p, std::uint32_t* out) const;
     Partners Turned(const Partners& p, int s) const;
     void Build(const std::atomic<bool>* cancel, int threads, const std::function<void(double)>& progress);
 
