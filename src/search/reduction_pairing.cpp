@@ -27,19 +27,9 @@ bool Claim(std::uint8_t& byte, unsigned shift, int v) {
     }
 }
 
-}  // namespace
+constexpr std::uint32_t kSliceRanks = 12 * 11 * 10 * 9;
 
-std::uint32_t LowRank(const std::uint8_t* l) {
-    std::uint32_t r = 0;
-    unsigned used = 0;
-    for (unsigned i = 0; i < 4; ++i) {
-        const unsigned lo = l[i];
-        r = r * (12 - i) + (lo - static_cast<unsigned>(__builtin_popcount(used & ((1u << lo) - 1))));
-        used |= 1u << lo;
-    }
-    return r;
-}
-
+// The four slots of a SliceRank.
 void LowDecode(std::uint32_t r, std::uint8_t* l) {
     std::array<unsigned, 4> digit{};
     for (int i = 3; i >= 0; --i) {
@@ -60,6 +50,8 @@ void LowDecode(std::uint32_t r, std::uint8_t* l) {
         }
     }
 }
+
+}  // namespace
 
 const PairingTable::StepTable PairingTable::kStep = [] {
     StepTable t{};
@@ -95,8 +87,8 @@ PairingTable::PairingTable() {
     }
     // Classes of the middle edges' partners under the half turns (a group in which each is its own
     // inverse, so the turn that takes an arrangement to its class's own also takes it back).
-    rep_.assign(kLowRanks, Rep{0xFFFF, 0});
-    for (std::uint32_t a = 0; a < kLowRanks; ++a) {
+    rep_.assign(kSliceRanks, Rep{0xFFFF, 0});
+    for (std::uint32_t a = 0; a < kSliceRanks; ++a) {
         if (rep_[a].cls != 0xFFFF) continue;
         Partners x{};
         LowDecode(a, &x[kSliceFirst]);
@@ -104,7 +96,7 @@ PairingTable::PairingTable() {
         for (int s = 0; s < kSyms; ++s) {
             Partners y{};
             for (std::size_t e = kSliceFirst; e < 12; ++e) y[sym_[static_cast<std::size_t>(s)][e]] = sym_[static_cast<std::size_t>(s)][x[e]];
-            const std::uint32_t b = LowRank(&y[kSliceFirst]);
+            const std::uint32_t b = SliceRank(y);
             if (b == a) stab = static_cast<std::uint8_t>(stab | 1u << s);
             if (rep_[b].cls == 0xFFFF) rep_[b] = Rep{static_cast<std::uint16_t>(classes_), static_cast<std::uint8_t>(s)};
         }
@@ -129,7 +121,7 @@ PairingTable::Partners PairingTable::Turned(const Partners& p, int s) const {
     return q;
 }
 
-// As LowRank, counting with the table (a popcount is a library call without the instruction).
+// Counting with the table: a popcount is a library call without the processor's instruction.
 std::uint32_t PairingTable::SliceRank(const Partners& p) const {
     std::uint32_t r = 0;
     unsigned used = 0;

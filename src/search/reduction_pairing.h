@@ -27,11 +27,6 @@
 
 namespace vx::search::reduction {
 
-// Four distinct edge slots in order, as a rank among the 12*11*10*9 such rows.
-inline constexpr std::uint32_t kLowRanks = 12 * 11 * 10 * 9;
-std::uint32_t LowRank(const std::uint8_t* l);
-void LowDecode(std::uint32_t r, std::uint8_t* l);
-
 class PairingTable {
 public:
     using Partners = std::array<std::uint8_t, 12>;
@@ -71,7 +66,8 @@ private:
     using StepTable = std::array<std::array<std::int8_t, 4>, kDepth + 2>;
     static const StepTable kStep;
 
-    std::uint32_t SliceRank(const Partners& p) const;  // LowRank of the middle edges' partners
+    // The middle edges' partners, four distinct slots in order: a rank among 12*11*10*9.
+    std::uint32_t SliceRank(const Partners& p) const;
     std::uint32_t RestRank(const Partners& q) const;
     int Indices(const Partners& p, std::uint32_t* out) const;
     Partners Turned(const Partners& p, int s) const;
