@@ -44,27 +44,30 @@ struct Ida {
     std::uint64_t nodes = 0;
     std::uint64_t maxNodes = ~0ull;
 
-    // Every way down the known distances from a near state (as many as are still wanted): the
-    // moves in the search's order that go a step down, else any that does (the distance is exact,
-    // so one always does). True when enough solutions are found.
+    // Every way down the known distances from a near state (as many as are still wanted), in the
+    // search's order of moves: turns of one axis one way round only, so that no end is given twice
+    // (U Uw and Uw U reach the same state). Only when no such way starts after the move `before`
+    // (its first turn would join `before`) any way down is taken: the distance is exact, so one
+    // always goes down. True when enough solutions are found.
     bool WalkDown(const State& y, int left, int before) {
+        const std::size_t had = found.size();
+        if (Walk(y, left, before, true)) return true;
+        return found.size() == had && Walk(y, left, before, false);
+    }
+    bool Walk(const State& y, int left, int before, bool inOrder) {
         if (left == 0) {
             if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
             return found.size() >= want;
         }
-        for (int pass = 0; pass < 2; ++pass) {
-            bool any = false;
-            for (int m : Phase::kMoves) {
-                if (pass == 0 && !MayFollow(before, m)) continue;
-                const State z = phase.Apply(y, m);
-                if (phase.Near(z) != left - 1) continue;
-                any = true;
-                path.push_back(m);
-                const bool enough = WalkDown(z, left - 1, m);
-                path.pop_back();
-                if (enough) return true;
-            }
-            if (any) break;
+        for (int m : Phase::kMoves) {
+            if (inOrder && !MayFollow(before, m)) continue;
+            const State z = phase.Apply(y, m);
+            if (phase.Near(z) != left - 1) continue;
+            path.push_back(m);
+            const bool enough = Walk(z, left - 1, m, inOrder);
+            path.pop_back();
+            if (enough) return true;
+            if (!inOrder) return false;  // one way is enough
         }
         return false;
     }
