@@ -181,15 +181,20 @@ struct Start {
 constexpr int kAfter2 = 36, kAfter3 = 21, kLeast2 = 24, kLeast3 = 13, kScrambled = 40;
 // Phase 1: solutions kept per orientation, at most this many moves longer than its shortest.
 constexpr int kKeep1 = 30, kSlack1 = 2;
-// How far beyond its own bound a start is searched, and the positions one search may visit.
+// How far beyond its own bound a start is searched.
 constexpr int kMore2 = 4, kMore3 = 3;
-constexpr std::uint64_t kNodes2 = 100000, kNodes3 = 200000;
-// Ends one search may give: each phase-2 end another start for phase 3, each phase-3 end another
-// 3x3x3 to finish, a chance of a short one. Phase-2 ends are the scarce ones (about ten a solve at
-// the default budget), so a search that finds one keeps going for more.
-constexpr int kEnds2 = 16, kEnds3 = 4;
-// The 3x3x3 of one phase-3 end: its first solution, then shorter ones while these nodes last.
-constexpr std::uint64_t kFinishNodes = 60000;
+// What one search of a start may spend and give: the positions a phase-2 or phase-3 search may
+// visit; the ends it may give, each phase-2 end another start for phase 3, each phase-3 end another
+// 3x3x3 to finish, a chance of a short one; and the nodes of each 3x3x3 (its first solution, then
+// shorter ones while these last).
+struct StepSizes {
+    std::uint64_t nodes2, nodes3;
+    int ends2, ends3;
+    std::uint64_t finishNodes;
+};
+// Phase-2 ends are the scarce ones (about ten a solve at the default budget), so a search that
+// finds one keeps going for more.
+constexpr StepSizes kSearchSizes{100000, 200000, 16, 4, 60000};
 // How much of their tables' distances phases 2 and 3 add up (BoundWeights). Tuned on random
 // states: the close weights (phase 3's bound strict) give phases 2 and 3 nearer their shortest for
 // more nodes to the first whole solution; below them, phase-2 searches grew so costly that many
@@ -198,6 +203,10 @@ constexpr std::uint64_t kFinishNodes = 60000;
 // enough, the search starts over with the quick weights, which find one sooner. The dive of a
 // time-capped search uses the quick ones.
 constexpr BoundWeights kClose{65, 0}, kQuick{85, 75};
+// The dive's, greedier still: its phase 3 counts more than the centres' and the pairing's sum, so it
+// ends within a short time cap (with the quick weights a tenth of the positions found nothing in
+// 100 ms), its solution the longer for it.
+constexpr BoundWeights kDive{85, 120};
 constexpr std::uint64_t kCloseFactor = 5;
 // Starts taken from the frontiers at once and searched side by side. A fixed number, not the
 // number of threads: the steps of a batch see the same best length and their results are merged
@@ -254,24 +263,29 @@ Start Phase2Start(const ReductionTables& t, std::size_t k, PhaseCandidate&& a, c
 
 template <typename Choice>
 StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices,
-                   bool third, const Start& from, int bestLength, const BoundWeights& w, const SearchLimits& limits) {
+                   bool third, const Start& from, int bestLength, const BoundWeights& w, const StepSizes& sizes,
+                   const SearchLimits& limits) {
     StepResult r;
     SearchLimits part{limits.deadline, limits.cancel};
-    auto found = third ? t.Phase3At(from.s, from.last, from.depth, kEnds3, kNodes3, w, part)
-                       : t.Phase2At(from.s, from.last, from.depth, kEnds2, kNodes2, w, part);
+    auto found = third ? t.Phase3At(from.s, from.last, from.depth, sizes.ends3, sizes.nodes3, w, part)
+                       : t.Phase2At(from.s, from.last, from.depth, sizes.ends2, sizes.nodes2, w, part);
     r.nodes = part.nodes;
     r.expired = part.expired;
+    std::vector<Cube> ends;  // phase 2's, as cubes
     for (auto& f : found) {
         const int len = from.done + static_cast<int>(f.moves.size());
         const int last = f.moves.empty() ? from.last : f.moves.back();
         if (!third) {
+            // Two ways to one cube give the same phase 3: the second is dropped.
+            Cube c = choices[from.orientation].cube;
+            for (int m : from.moves1) ApplySearchMove(c, m);
+            for (int m : f.moves) ApplySearchMove(c, m);
+            if (std::find(ends.begin(), ends.end(), c) != ends.end()) continue;
+            ends.push_back(c);
             // An end a quarter turn round the U/D axis away from the goal: turned home first.
             ReductionState after = f.after;
             std::vector<std::string> turn;
             if (!t.Phase2Done(after)) {
-                Cube c = choices[from.orientation].cube;
-                for (int m : from.moves1) ApplySearchMove(c, m);
-                for (int m : f.moves) ApplySearchMove(c, m);
                 for (const char* rotation : {"X+", "X-"}) {
                     Cube d = c;
                     ApplyTokens(d, {rotation});
@@ -314,7 +328,7 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
         if (!c333) continue;
         const int last333 = last >= 18 || !frame->empty() ? -1 : last;
         const TwoPhaseResult finish =
-            finisher.SolveShortest(*c333, room, TwoPhaseLimits{kFinishNodes, limits.deadline, limits.cancel}, last333);
+            finisher.SolveShortest(*c333, room, TwoPhaseLimits{sizes.finishNodes, limits.deadline, limits.cancel}, last333);
         r.nodes += finish.nodes;
         r.expired = r.expired || finish.cut;
         if (!finish.moves) continue;
@@ -328,13 +342,15 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 }
 
 // A whole solution soon, for a search whose time is capped: the best orientation's first phase-1
-// solution, the first phase-2 end found from it, the first phase 3 from that end and its 3x3x3,
-// each phase searched one depth after another with the quick weights. Some 0.15-1.3 million
-// nodes on one thread, for a solution five turns or so longer than the best-first search's first
-// (which takes 1-2 million): a cap too short for that search still ends, most often, with a
-// reduction rather than the stage solver's 300-odd turns.
+// solution, a few phase-2 ends from it, and the first phase-3 end of any of them with its first
+// 3x3x3; each phase searched one depth after another with the greedy weights kDive, phase 3 from
+// every phase-2 end at a depth before any goes deeper (one end's phase 3 may be far harder than
+// another's). On 100 random states: 60,000-840,000 nodes on one thread (median 210,000), for some
+// 67 turns, where the best-first search's first solution takes 1-2 million: a cap too short for
+// that search still ends with a reduction rather than the stage solver's 300-odd turns.
 // The nodes it spent, and whether the limits cut it.
 constexpr int kDiveMore = 8;  // how far beyond its bound the dive searches a phase
+constexpr StepSizes kDiveSizes{100000, 100000, 4, 1, 60000};
 template <typename Choice>
 SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const std::vector<Choice>& choices, Found& best,
                const SearchLimits& limits) {
@@ -344,33 +360,41 @@ SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const s
     end.nodes = first.nodes;
     end.cut = first.expired;
     if (ones.empty()) return end;
-    Start st = Phase2Start(t, 0, std::move(ones.front()), kQuick, kDiveMore);
-    for (bool third : {false, true}) {
-        for (;; ++st.depth) {
-            if (st.depth > st.limit) return end;
-            StepResult r = RunStep(t, finisher, choices, third, st, best.length, kQuick, limits);
-            end.nodes += r.nodes;
-            if (r.expired) {
-                end.cut = true;
-                return end;
-            }
-            if (third && !r.found.empty()) {
+    // One step of the dive; false when the limits cut it.
+    auto step = [&](bool third, const Start& st, StepResult& r) {
+        r = RunStep(t, finisher, choices, third, st, best.length, kDive, kDiveSizes, limits);
+        end.nodes += r.nodes;
+        end.cut = r.expired;
+        return !r.expired;
+    };
+    StepResult r;
+    std::vector<Start> ends;
+    for (Start st = Phase2Start(t, 0, std::move(ones.front()), kDive, kDiveMore); ends.empty(); ++st.depth) {
+        if (st.depth > st.limit || !step(false, st, r)) return end;
+        ends = std::move(r.next3);
+    }
+    // Every end of one search has the same length: searched from the least of their bounds.
+    std::vector<int> bound;
+    for (const Start& st : ends) bound.push_back(st.depth);
+    const int from = *std::min_element(bound.begin(), bound.end());
+    for (int depth = from; depth <= from + kDiveMore; ++depth)
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            if (depth < bound[i]) continue;  // below its bound: nothing there
+            Start& st = ends[i];
+            st.depth = depth;
+            if (!step(true, st, r)) return end;
+            if (!r.found.empty()) {
                 best = std::move(r.found.back());
                 return end;
             }
-            if (!third && !r.next3.empty()) {
-                st = std::move(r.next3.front());
-                st.limit = st.depth + kDiveMore;
-                break;
-            }
         }
-    }
     return end;
 }
 
 // A search with the weights w, from the best solution found so far (none: length 1000): until
 // `budget` nodes are spent, the best is no longer than kLongestShort and the search has found a
-// solution of its own (a time-capped search starts from the dive's), at most `late` nodes.
+// solution of its own (one given, the dive's or an earlier search's, does not end it), at most
+// `late` nodes.
 template <typename Choice>
 SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& choices, Found& best,
                           const SearchLimits& limits, std::uint64_t budget, std::uint64_t late, const BoundWeights& w,
@@ -392,7 +416,6 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
     std::vector<Step> steps;
     std::vector<Start> from;
     std::vector<StepResult> results;
-    // A solution given (the dive's) does not end the search at the budget: only one of its own.
     bool own = false;
     while (!end.cut && end.nodes < late && (end.nodes < budget || best.length > kLongestShort || !own)) {
         steps.clear();
@@ -414,7 +437,7 @@ SearchEnd SearchBestFirst(const ShortTables& tables, const std::vector<Choice>& 
         const int bestLength = best.length;
         auto work = [&] {
             for (std::size_t k; (k = next.fetch_add(1)) < steps.size();)
-                results[k] = RunStep(t, finisher, choices, steps[k].third, from[k], bestLength, w, limits);
+                results[k] = RunStep(t, finisher, choices, steps[k].third, from[k], bestLength, w, kSearchSizes, limits);
         };
         std::vector<std::thread> helpers;
         const int helpersWanted = std::min<int>(threads, static_cast<int>(steps.size())) - 1;
@@ -654,13 +677,22 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
     // solution): kCloseFactor of them with the close weights, the rest with the quick ones.
     const std::uint64_t budget = std::max<std::uint64_t>(options.nodes, 1), unit = std::max(budget, kDefaultShortNodes);
     const auto times = [&](std::uint64_t k) { return unit > ~0ull / k ? ~0ull : unit * k; };
+    // A time-capped search: the dive, then the quick weights to a solution of their own (far shorter
+    // than the dive's), then the close ones for the rest of the budget. The quick search
+    // between halves the lengths' spread at a short cap, where the close one's first solution
+    // (1-2 million nodes) often comes too late.
+    std::uint64_t spent = 0;
     if (options.timeLimit) {
         const SearchEnd dive = Dive(t, tables.parts().finish, choices, best, lim);
-        out.nodes = dive.nodes;
-        out.cut = dive.cut;
+        const SearchEnd first =
+            dive.cut ? SearchEnd{0, true} : SearchBestFirst(tables, choices, best, lim, 0, times(kCloseFactor), kQuick, threads);
+        spent = dive.nodes + first.nodes;
+        out.nodes = spent;
+        out.cut = first.cut;
     }
     const SearchEnd close = out.cut ? SearchEnd{0, true}
-                                    : SearchBestFirst(tables, choices, best, lim, budget, times(kCloseFactor), kClose, threads);
+                                    : SearchBestFirst(tables, choices, best, lim, budget > spent ? budget - spent : 0,
+                                                      times(kCloseFactor), kClose, threads);
     out.nodes += close.nodes;
     out.cut = close.cut;
     if (!close.cut && best.length > kLongestShort && close.nodes < times(kLateFactor)) {
