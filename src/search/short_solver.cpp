@@ -141,13 +141,14 @@ std::optional<Cube333> ReadCube333(const Cube& c) {
 
 // ---------------------------------------------------------------- the search
 
+constexpr int kNoSolution = 1000;
 struct Found {
     std::vector<std::string> rotation;
     std::array<std::vector<int>, 3> reduction;
     std::vector<std::string> turn2;  // the rotation that brings phase 2's end home
     std::vector<std::string> frame;  // the rotation that brings the reduced cube's centres home
     std::vector<int> finish;         // Cube333 moves
-    int length = 1000;
+    int length = kNoSolution;
 };
 
 std::string Token333(int m) {
@@ -204,8 +205,11 @@ constexpr StepSizes kSearchSizes{100000, 200000, 16, 4, 60000};
 // time-capped search uses the quick ones.
 constexpr BoundWeights kClose{65, 0}, kQuick{85, 75};
 // The dive's, greedier still: its phase 3 counts more than the centres' and the pairing's sum, so it
-// ends within a short time cap (with the quick weights a tenth of the positions found nothing in
-// 100 ms), its solution the longer for it.
+// ends sooner (with the quick weights a tenth of the positions found nothing in 100 ms), its
+// solution the longer for it. The dive runs on one thread, the best-first search on all: on two
+// the quick weights' first solution comes as soon as the dive's (every position of a hundred
+// within 100 ms) and far shorter, so only a search on one thread dives first (there, within
+// 100 ms, the quick weights alone found nothing for 3 positions of a hundred, after the dive 1).
 constexpr BoundWeights kDive{85, 120};
 constexpr std::uint64_t kCloseFactor = 5;
 // Starts taken from the frontiers at once and searched side by side. A fixed number, not the
@@ -346,8 +350,10 @@ StepResult RunStep(const ReductionTables& t, const TwoPhaseSolver& finisher, con
 // 3x3x3; each phase searched one depth after another with the greedy weights kDive, phase 3 from
 // every phase-2 end at a depth before any goes deeper (one end's phase 3 may be far harder than
 // another's). On 100 random states: 60,000-840,000 nodes on one thread (median 210,000), for some
-// 67 turns, where the best-first search's first solution takes 1-2 million: a cap too short for
-// that search still ends with a reduction rather than the stage solver's 300-odd turns.
+// 67 turns, where the best-first search's first solution takes 1-2 million nodes with the close
+// weights (a median 0.7 million, 2.6 at most, to one of at most 52 turns with the quick ones): a
+// cap too short for that search on one thread still ends, most often, with a reduction rather than
+// the stage solver's 300-odd turns.
 // The nodes it spent, and whether the limits cut it.
 constexpr int kDiveMore = 8;  // how far beyond its bound the dive searches a phase
 constexpr StepSizes kDiveSizes{100000, 100000, 4, 1, 60000};
@@ -669,7 +675,7 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
         if (a.bound2 != b.bound2) return a.bound2 < b.bound2;
         return a.right > b.right;
     });
-    Found best;
+    Found best;  // none yet: length kNoSolution
     const int threads = options.threads > 0 ? options.threads
                                             : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     // Past the budget only while nothing whole, or nothing as short as kLongestShort, is found, up
@@ -677,18 +683,22 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
     // solution): kCloseFactor of them with the close weights, the rest with the quick ones.
     const std::uint64_t budget = std::max<std::uint64_t>(options.nodes, 1), unit = std::max(budget, kDefaultShortNodes);
     const auto times = [&](std::uint64_t k) { return unit > ~0ull / k ? ~0ull : unit * k; };
-    // A time-capped search: the dive, then the quick weights to a solution of their own (far shorter
-    // than the dive's), then the close ones for the rest of the budget. The quick search
-    // between halves the lengths' spread at a short cap, where the close one's first solution
-    // (1-2 million nodes) often comes too late.
+    // A time-capped search: first the quick weights, to a solution of their own (the close ones'
+    // first takes 1-2 million nodes, often more than a short cap allows), then the close weights
+    // for the rest of the budget. On one thread the dive comes first (see kDive).
     std::uint64_t spent = 0;
     if (options.timeLimit) {
-        const SearchEnd dive = Dive(t, tables.parts().finish, choices, best, lim);
-        const SearchEnd first =
-            dive.cut ? SearchEnd{0, true} : SearchBestFirst(tables, choices, best, lim, 0, times(kCloseFactor), kQuick, threads);
-        spent = dive.nodes + first.nodes;
+        if (threads == 1) {
+            const SearchEnd dive = Dive(t, tables.parts().finish, choices, best, lim);
+            spent = dive.nodes;
+            out.cut = dive.cut;
+        }
+        if (!out.cut) {
+            const SearchEnd first = SearchBestFirst(tables, choices, best, lim, 0, times(kCloseFactor), kQuick, threads);
+            spent += first.nodes;
+            out.cut = first.cut;
+        }
         out.nodes = spent;
-        out.cut = first.cut;
     }
     const SearchEnd close = out.cut ? SearchEnd{0, true}
                                     : SearchBestFirst(tables, choices, best, lim, budget > spent ? budget - spent : 0,
@@ -705,7 +715,7 @@ ShortSolution Solve(const ShortTables& tables, const vx::Cube& position, const S
         return out;
     }
     std::vector<ShortPhase> phases;
-    if (best.length < 1000) {
+    if (best.length < kNoSolution) {
         static const std::array<const char*, 3> kNames{"センター（一軸）", "センター（三軸）・エッジの組分け", "センター完成・エッジのペア"};
         if (!best.rotation.empty()) phases.push_back({"持ち替え", best.rotation});
         for (std::size_t i = 0; i < 3; ++i) {
