@@ -46,13 +46,15 @@ struct Ida {
 
     // Every way down the known distances from a near state (as many as are still wanted), in the
     // search's order of moves: turns of one axis one way round only, so that no end is given twice
-    // (U Uw and Uw U reach the same state). Only when no such way starts after the move `before`
-    // (its first turn would join `before`) any way down is taken: the distance is exact, so one
-    // always goes down. True when enough solutions are found.
+    // (U Uw and Uw U reach the same state) and none with a turn undone or joined (U- U+, L2 L+).
+    // Such a way is found where the search reaches a state before them, or at a smaller depth.
+    // Only at the start, whose way down may have to begin with a turn of the axis of `before` (the
+    // last of the phase before), is any way down taken when no such way is there: the distance is
+    // exact, so one always goes down. True when enough solutions are found.
     bool WalkDown(const State& y, int left, int before) {
         const std::size_t had = found.size();
         if (Walk(y, left, before, true)) return true;
-        return found.size() == had && Walk(y, left, before, false);
+        return path.empty() && found.size() == had && Walk(y, left, before, false);
     }
     bool Walk(const State& y, int left, int before, bool inOrder) {
         if (left == 0) {

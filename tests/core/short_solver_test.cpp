@@ -28,6 +28,7 @@
 #include "search/short_phases.h"
 #include "search/short_pieces.h"
 #include "search/short_solver.h"
+#include "search/table_file.h"
 #include "solver/solvable_check.h"
 #include "temp_dir.h"
 
@@ -259,6 +260,55 @@ TEST(ShortSolver, SolvesEveryPositionItIsGiven) {
         ShortTablesOnDemand none({});
         EXPECT_FALSE(none.Get({}, &cancelled));
         EXPECT_FALSE(none.Ready());
+    }
+    // A search of phase 2 or 3 gives every end once, and none padded: no two the same turns in
+    // another order (U Uw and Uw U, turns of one axis, reach one state), none with a turn undone or
+    // joined on the way (U- U+, L2 L+: the same end as a shorter one), so that every end of a
+    // search is another start for what follows.
+    {
+        const ReductionTables r{TableFileReader(file)};
+        EXPECT_FALSE(r.Built());
+        const auto sorted = [](std::vector<int> moves) {  // each axis's turns in a row sorted
+            for (std::size_t i = 0; i < moves.size();) {
+                std::size_t j = i + 1;
+                while (j < moves.size() && MoveAxis(moves[j]) == MoveAxis(moves[i])) ++j;
+                std::sort(moves.begin() + static_cast<std::ptrdiff_t>(i), moves.begin() + static_cast<std::ptrdiff_t>(j));
+                i = j;
+            }
+            return moves;
+        };
+        const auto check = [&](const char* f, int depth, const std::vector<PhaseCandidate>& got) {
+            std::set<std::vector<int>> seen;
+            for (const auto& c : got) {
+                std::string turns;
+                for (int m : c.moves) turns += MoveToken(m);
+                EXPECT_TRUE(seen.insert(sorted(c.moves)).second) << f << " at " << depth << ": " << turns;
+                for (std::size_t k = 1; k < c.moves.size(); ++k)
+                    EXPECT_NE(MoveKind(c.moves[k - 1]), MoveKind(c.moves[k])) << f << " at " << depth << ": " << turns;
+            }
+            return got.size();
+        };
+        // Cubes a few of the phase's own turns from its goal, searched a move or two past their
+        // distance: many ends, walked down from the near states.
+        const BoundWeights w{65, 0};
+        std::size_t ends = 0;
+        for (const char* f : {"R+Uw+F2Uw-L+D-", "Fw2U+Uw-B+Rw2", "Uw2R-Dw2F+"}) {
+            const ReductionState s = ReadReduction(After(f));
+            const int h = r.Phase2Bound(s, w);
+            for (int depth = h + 1; depth <= h + 2; ++depth) {
+                SearchLimits lim;
+                ends += check(f, depth, r.Phase2At(s, -1, depth, 16, 200000, w, lim));
+            }
+        }
+        for (const char* f : {"R+Uw2F-Rw2D+", "Fw2U+L2Uw2B-"}) {
+            const ReductionState s = ReadReduction(After(f));
+            const int h = r.Phase3Bound(s, w);
+            for (int depth = h + 1; depth <= h + 2; ++depth) {
+                SearchLimits lim;
+                ends += check(f, depth, r.Phase3At(s, -1, depth, 16, 200000, w, lim));
+            }
+        }
+        EXPECT_GE(ends, 30u);
     }
     // Solved cubes in any orientation: nothing to do.
     for (const char* f : {"", "X+", "Y-Z2", "Z+X-"}) {
