@@ -201,8 +201,8 @@ constexpr StepSizes kSearchSizes{100000, 200000, 16, 4, 60000};
 // more nodes to the first whole solution; below them, phase-2 searches grew so costly that many
 // positions found nothing within twenty budgets. A few positions in a thousand starved (their
 // searches never ended within their nodes); after kCloseFactor budgets without a solution short
-// enough, the search starts over with the quick weights, which find one sooner. The dive of a
-// time-capped search uses the quick ones.
+// enough, the search starts over with the quick weights, which find one sooner. A time-capped
+// search begins with the quick ones.
 constexpr BoundWeights kClose{65, 0}, kQuick{85, 75};
 // The dive's, greedier still: its phase 3 counts more than the centres' and the pairing's sum, so it
 // ends sooner (with the quick weights a tenth of the positions found nothing in 100 ms), its
@@ -397,7 +397,7 @@ SearchEnd Dive(const ReductionTables& t, const TwoPhaseSolver& finisher, const s
     return end;
 }
 
-// A search with the weights w, from the best solution found so far (none: length 1000): until
+// A search with the weights w, from the best solution found so far (none: kNoSolution): until
 // `budget` nodes are spent, the best is no longer than kLongestShort and the search has found a
 // solution of its own (one given, the dive's or an earlier search's, does not end it), at most
 // `late` nodes.
