@@ -229,8 +229,10 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std
     const std::size_t entries = Entries();
     Partners paired{};
     for (std::size_t e = 0; e < 12; ++e) paired[e] = static_cast<std::uint8_t>(e);
+    // Entry i set to v if no level has it yet: true when this call set it.
+    const auto claim = [data](std::uint32_t i, int v) { return Claim(data[i >> 2], (i & 3) * 2, v); };
     std::array<std::uint32_t, kSyms> first{};
-    for (int k = 0, n = Indices(paired, first.data()); k < n; ++k) Claim(data[first[static_cast<std::size_t>(k)] >> 2], (first[static_cast<std::size_t>(k)] & 3) * 2, 0);
+    for (int k = 0, n = Indices(paired, first.data()); k < n; ++k) claim(first[static_cast<std::size_t>(k)], 0);
     std::uint64_t reached = 1;
     levels_.assign(1, 1);
     std::atomic<bool> stopped{false};
@@ -268,7 +270,7 @@ void PairingTable::Build(const std::atomic<bool>* cancel, int threads, const std
                         for (std::size_t g = m; g < m + got; ++g) __builtin_prefetch(&data[near[g] >> 2], 1);
                         m += got;
                     }
-                    for (std::size_t g = 0; g < m; ++g) count += Claim(data[near[g] >> 2], (near[g] & 3) * 2, next);
+                    for (std::size_t g = 0; g < m; ++g) count += claim(near[g], next);
                 }
             }
             found[static_cast<std::size_t>(k)] = count;
